@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The debug log: plain diagnostic lines. Kept for the headless runner (`log`)
+/// and echoed to stderr when verbose.
+class Log {
+public:
+    void write(std::string line);
+    /// Lines written since the last call.
+    std::vector<std::string> takeNew();
+    const std::vector<std::string>& all() const { return lines_; }
+    void setVerbose(bool v) { verbose_ = v; }
+    bool verbose() const { return verbose_; }
+
+private:
+    std::vector<std::string> lines_;
+    size_t taken_ = 0;
+    bool verbose_ = false;
+};
+
+} // namespace engine
