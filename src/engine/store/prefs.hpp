@@ -24,10 +24,38 @@ public:
     /// Writes one frame's changes in one transaction (nullopt = deleted).
     /// Returns false when nothing could be written; the caller retries later.
     virtual bool write(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes) = 0;
+    /// Where the store lives, for messages ("memory" when nowhere).
+    virtual std::string location() const { return "memory"; }
+    /// Why the last `write` failed (empty when it did not).
+    virtual std::string lastError() const { return {}; }
+    /// False when the store is known not to be writable right now (a failed
+    /// open, already reported): the first failing commit then stays silent.
+    virtual bool writable() const { return true; }
+};
+
+/// A backend that keeps committed values in memory only (tests, benchmarks).
+/// `failWrites(true)` makes every write fail, to exercise the retry path.
+class MemoryPrefsBackend : public PrefsBackend {
+public:
+    std::map<std::string, PrefValue, std::less<>> loadAll() override { return stored; }
+    bool write(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes) override;
+    std::string lastError() const override { return failing ? "simulated write failure" : ""; }
+    void failWrites(bool f) { failing = f; }
+
+    std::map<std::string, PrefValue, std::less<>> stored; ///< what has been committed
+    int writeCalls = 0;                                    ///< every call, failed ones too
+    bool failing = false;
 };
 
 /// The persistent key-value preference store. Reads come from memory; the
 /// writes of one frame are committed together by `commit()`.
+///
+/// Wiring: build it once at start with the backend from `openSqlitePrefs`
+/// (sqlite_backend.hpp), or with no backend for a memory-only store; call
+/// `commit()` at the end of every frame (step 7 of the frame) and once more at
+/// exit (the destructor commits too). A failing backend never loses anything:
+/// the changes stay pending, one line is logged when writing starts to fail
+/// and one when it works again, and every later `commit()` retries.
 class Prefs {
 public:
     explicit Prefs(std::unique_ptr<PrefsBackend> backend = nullptr, Log* log = nullptr);
@@ -44,6 +72,10 @@ public:
     /// On failure the changes stay pending and are retried at the next commit.
     void commit();
     bool hasPending() const { return !pending_.empty(); }
+    size_t pendingCount() const { return pending_.size(); }
+    /// True while the last commit could not write its changes.
+    bool failing() const { return failing_; }
+    PrefsBackend* backend() const { return backend_.get(); }
     const std::map<std::string, PrefValue, std::less<>>& all() const { return values_; }
 
 private:

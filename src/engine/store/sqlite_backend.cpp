@@ -1,0 +1,404 @@
+#include "engine/store/sqlite_backend.hpp"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+#include "engine/services/log.hpp"
+#include "engine/store/notice.hpp"
+
+namespace engine {
+
+namespace sqlite_prefs_detail {
+
+namespace fs = std::filesystem;
+
+/// mkdir -p with mode 0700 for every directory it creates.
+bool makeDirs(const fs::path& dir, std::string* error) {
+    if (dir.empty()) return true;
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return true;
+    fs::path parent = dir.parent_path();
+    if (!parent.empty() && parent != dir && !makeDirs(parent, error)) return false;
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+        if (error) *error = "cannot create the directory " + dir.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!fs::is_directory(dir, ec)) {
+        if (error) *error = dir.string() + " is not a directory";
+        return false;
+    }
+    return true;
+}
+
+bool isUnreadableCode(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+std::string errorText(sqlite3* db, int rc) {
+    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (text.empty() || text == "not an error") text = sqlite3_errstr(rc);
+    return text;
+}
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+std::string timestamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::map<std::string, PrefValue, std::less<>> selectAll(sqlite3* db, int* rcOut) {
+    std::map<std::string, PrefValue, std::less<>> out;
+    Statement s;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, type, ival, sval FROM prefs", -1, &s.stmt, nullptr);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(s.stmt);
+        if (rc != SQLITE_ROW) break;
+        const char* k = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
+        std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(s.stmt, 0)));
+        int type = sqlite3_column_int(s.stmt, 1);
+        if (type == 0) {
+            out.insert_or_assign(std::move(key), PrefValue(static_cast<int32_t>(sqlite3_column_int64(s.stmt, 2))));
+        } else if (type == 1) {
+            const char* v = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 3));
+            out.insert_or_assign(std::move(key),
+                                 PrefValue(std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(s.stmt, 3)))));
+        }
+    }
+    if (rcOut) *rcOut = rc == SQLITE_DONE ? SQLITE_OK : rc;
+    return out;
+}
+
+} // namespace sqlite_prefs_detail
+
+using namespace sqlite_prefs_detail;
+
+SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file) : file_(std::move(file)) {}
+
+SqlitePrefsBackend::~SqlitePrefsBackend() { close(); }
+
+void SqlitePrefsBackend::close() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(erase_);
+    upsert_ = erase_ = nullptr;
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::fail(OpenStatus status, std::string why) {
+    lastError_ = std::move(why);
+    close();
+    return status;
+}
+
+bool SqlitePrefsBackend::exec(const char* sql) {
+    char* err = nullptr;
+    int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        lastError_ = err ? err : sqlite3_errstr(rc);
+        sqlite3_free(err);
+        return false;
+    }
+    return true;
+}
+
+SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::open() {
+    close();
+    lastError_.clear();
+    std::string dirError;
+    if (!makeDirs(file_.parent_path(), &dirError)) return fail(OpenStatus::unwritable, dirError);
+
+    // A file that does not even start like an SQLite file is refused before
+    // SQLite touches it (and makes -wal/-shm files beside it).
+    if (std::FILE* f = std::fopen(file_.c_str(), "rb")) {
+        char header[16] = {};
+        size_t n = std::fread(header, 1, sizeof header, f);
+        std::fclose(f);
+        if (n > 0 && (n < sizeof header || std::memcmp(header, "SQLite format 3", 16) != 0))
+            return fail(OpenStatus::unreadable, "not an SQLite file");
+    }
+
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        std::string why = errorText(db_, rc);
+        return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 200);
+    // Until the file has passed its checks, closing must not delete its
+    // -wal/-shm: a broken store is moved aside with them.
+    int persistWal = 1;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
+    if (sqlite3_db_readonly(db_, "main") == 1) return fail(OpenStatus::unwritable, "the file is read-only");
+
+    // What is in the file? Reading its header and catalogue fails on garbage.
+    auto scalar = [&](const char* sql, int64_t* value) -> int {
+        Statement s;
+        int r = sqlite3_prepare_v2(db_, sql, -1, &s.stmt, nullptr);
+        if (r != SQLITE_OK) return r;
+        r = sqlite3_step(s.stmt);
+        if (r == SQLITE_ROW) {
+            *value = sqlite3_column_int64(s.stmt, 0);
+            return SQLITE_OK;
+        }
+        return r == SQLITE_DONE ? SQLITE_OK : r;
+    };
+    int64_t objects = 0, appId = 0, version = 0;
+    for (auto [sql, out] : {std::pair{"SELECT count(*) FROM sqlite_master", &objects},
+                            std::pair{"PRAGMA application_id", &appId}, std::pair{"PRAGMA user_version", &version}}) {
+        rc = scalar(sql, out);
+        if (rc != SQLITE_OK) {
+            std::string why = errorText(db_, rc);
+            return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
+        }
+    }
+    bool fresh = objects == 0 && appId == 0 && version == 0;
+    if (!fresh) {
+        if (appId != kApplicationId || version != kSchemaVersion)
+            return fail(OpenStatus::unreadable, "another schema (application_id " + std::to_string(appId) +
+                                                    ", user_version " + std::to_string(version) + ")");
+        // The table must have our columns.
+        Statement s;
+        rc = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &s.stmt, nullptr);
+        std::string columns;
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            rc = sqlite3_step(s.stmt);
+            if (rc != SQLITE_ROW) break;
+            columns += reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
+            columns += ',';
+        }
+        if (rc != SQLITE_DONE) {
+            std::string why = errorText(db_, rc);
+            return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
+        }
+        if (columns != "key,type,ival,sval,")
+            return fail(OpenStatus::unreadable, "another schema (table prefs has columns '" + columns + "')");
+        // Every page must be readable (a truncated or damaged file fails here).
+        Statement q;
+        rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &q.stmt, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(q.stmt);
+        if (rc == SQLITE_ROW) {
+            std::string result = reinterpret_cast<const char*>(sqlite3_column_text(q.stmt, 0));
+            if (result != "ok") return fail(OpenStatus::unreadable, "damaged: " + result);
+        } else {
+            std::string why = errorText(db_, rc);
+            return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
+        }
+    }
+
+    {
+        Statement s;
+        rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &s.stmt, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(s.stmt);
+        if (rc != SQLITE_ROW) {
+            std::string why = errorText(db_, rc);
+            return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
+        }
+        std::string mode = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
+        if (mode != "wal") return fail(OpenStatus::unwritable, "cannot use a write-ahead log (journal mode " + mode + ")");
+    }
+    if (!exec("PRAGMA synchronous=FULL")) return fail(OpenStatus::unwritable, lastError_);
+
+    if (fresh) {
+        std::string create = "BEGIN IMMEDIATE;"
+                             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
+                             " ival INTEGER, sval TEXT);"
+                             "PRAGMA application_id=" +
+                             std::to_string(kApplicationId) + ";PRAGMA user_version=" + std::to_string(kSchemaVersion) +
+                             ";COMMIT;";
+        if (!exec(create.c_str())) {
+            std::string why = lastError_;
+            exec("ROLLBACK");
+            return fail(OpenStatus::unwritable, why);
+        }
+    }
+
+    persistWal = 0;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
+
+    rc = sqlite3_prepare_v3(db_,
+                            "INSERT INTO prefs(key, type, ival, sval) VALUES(?1, ?2, ?3, ?4) "
+                            "ON CONFLICT(key) DO UPDATE SET type=excluded.type, ival=excluded.ival, sval=excluded.sval",
+                            -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string why = errorText(db_, rc);
+        return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
+    }
+    return OpenStatus::ok;
+}
+
+std::optional<std::map<std::string, PrefValue, std::less<>>> SqlitePrefsBackend::readOnlySnapshot() {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file_, ec)) return std::nullopt;
+    // A write-ahead-log store in a read-only directory cannot be opened
+    // normally (its -shm cannot be made); "immutable" reads the main file as is.
+    const std::string uris[] = {"file:" + file_.string() + "?mode=ro",
+                                "file:" + file_.string() + "?mode=ro&immutable=1"};
+    for (const std::string& raw : uris) {
+        // Percent-encode what a URI would misread in the path.
+        std::string uri;
+        for (char c : raw.substr(0, raw.find('?'))) {
+            if (c == '%' || c == '#' || c == '?') {
+                char buf[4];
+                std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+                uri += buf;
+            } else {
+                uri += c;
+            }
+        }
+        uri += raw.substr(raw.find('?'));
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK) {
+            auto values = selectAll(db, &rc);
+            sqlite3_close_v2(db);
+            if (rc == SQLITE_OK) return values;
+        } else if (db) {
+            sqlite3_close_v2(db);
+        }
+    }
+    return std::nullopt;
+}
+
+std::map<std::string, PrefValue, std::less<>> SqlitePrefsBackend::loadAll() {
+    if (!db_) return readOnlySnapshot().value_or(std::map<std::string, PrefValue, std::less<>>{});
+    int rc = SQLITE_OK;
+    auto values = selectAll(db_, &rc);
+    if (rc != SQLITE_OK) lastError_ = errorText(db_, rc);
+    return values;
+}
+
+bool SqlitePrefsBackend::write(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes) {
+    if (!db_ && open() != OpenStatus::ok) return false;
+    if (changes.empty()) return true;
+    if (!exec("BEGIN IMMEDIATE")) {
+        close(); // reopened by the next write: a fresh connection recovers from most states
+        return false;
+    }
+    for (const auto& [key, value] : changes) {
+        sqlite3_stmt* stmt = value ? upsert_ : erase_;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        bindText(stmt, 1, key);
+        if (value) {
+            if (const int32_t* i = std::get_if<int32_t>(&*value)) {
+                sqlite3_bind_int(stmt, 2, 0);
+                sqlite3_bind_int64(stmt, 3, *i);
+                sqlite3_bind_null(stmt, 4);
+            } else {
+                sqlite3_bind_int(stmt, 2, 1);
+                sqlite3_bind_null(stmt, 3);
+                bindText(stmt, 4, std::get<std::string>(*value));
+            }
+        }
+        int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE) {
+            std::string why = errorText(db_, rc);
+            if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
+            close();
+            lastError_ = why;
+            return false;
+        }
+    }
+    if (!exec("COMMIT")) {
+        std::string why = lastError_;
+        if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
+        close();
+        lastError_ = why;
+        return false;
+    }
+    lastError_.clear();
+    return true;
+}
+
+std::optional<std::filesystem::path> moveBrokenStoreAside(const std::filesystem::path& file, std::string* error) {
+    namespace fs = std::filesystem;
+    std::string base = file.string() + ".broken-" + timestamp();
+    fs::path target = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec) || fs::exists(target.string() + "-wal", ec); ++n)
+        target = base + "-" + std::to_string(n);
+    if (::rename(file.c_str(), target.c_str()) != 0) {
+        if (error) *error = "cannot rename it to " + target.string() + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        fs::path companion = file.string() + suffix;
+        if (fs::exists(companion, ec)) ::rename(companion.c_str(), (target.string() + suffix).c_str());
+    }
+    return target;
+}
+
+std::unique_ptr<PrefsBackend> openSqlitePrefs(const std::filesystem::path& dataDir, Log* log, std::string* message) {
+    auto backend = std::make_unique<SqlitePrefsBackend>(dataDir / SqlitePrefsBackend::kFileName);
+    std::string line;
+    auto status = backend->open();
+    if (status == SqlitePrefsBackend::OpenStatus::unreadable) {
+        std::string why = backend->lastError();
+        std::string moveError;
+        auto moved = moveBrokenStoreAside(backend->file(), &moveError);
+        if (!moved) {
+            line = "prefs: " + backend->file().string() + " is not a readable preference store (" + why +
+                   ") and " + moveError + "; the game runs on memory and progress is not saved";
+        } else {
+            status = backend->open();
+            line = "prefs: " + backend->file().string() + " is not a readable preference store (" + why +
+                   "); moved it to " + moved->string() + " and started a fresh store";
+            if (status != SqlitePrefsBackend::OpenStatus::ok)
+                line += ", which cannot be written either (" + backend->lastError() +
+                        "); progress is kept in memory and saving is retried every frame";
+        }
+    } else if (status == SqlitePrefsBackend::OpenStatus::unwritable) {
+        line = "prefs: cannot write the preference store " + backend->file().string() + " (" + backend->lastError() +
+               "); progress is kept in memory and saving is retried every frame";
+    }
+    if (!line.empty()) store_detail::notice(log, line);
+    if (message) *message = line;
+    return backend;
+}
+
+std::filesystem::path defaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "runway-duel";
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h && *h) {
+        home = h;
+    } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+        home = pw->pw_dir;
+    } else {
+        home = ".";
+    }
+    return std::filesystem::path(home) / ".local" / "share" / "runway-duel";
+}
+
+std::filesystem::path resolveDataDir(std::string_view dataDirOption) {
+    if (!dataDirOption.empty()) return std::filesystem::path(dataDirOption);
+    return defaultDataDir();
+}
+
+} // namespace engine

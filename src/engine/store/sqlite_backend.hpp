@@ -1,0 +1,106 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/store/prefs.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Log;
+
+/// The preference store's file: `prefs.sqlite` in the data directory, in WAL
+/// mode with synchronous=FULL (a committed frame survives a crash of the
+/// process and a power cut). Schema, checked at every open:
+///
+///     CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,
+///                        type INTEGER NOT NULL,  -- 0 integer, 1 text
+///                        ival INTEGER, sval TEXT)
+///     PRAGMA application_id = 0x52574455 ('RWDU'), PRAGMA user_version = 1
+///
+/// A file with any other application id, version or table shape is "another
+/// schema" and is treated like a broken file.
+class SqlitePrefsBackend : public PrefsBackend {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite";
+    static constexpr int kApplicationId = 0x52574455;
+    static constexpr int kSchemaVersion = 1;
+
+    enum class OpenStatus {
+        ok,         ///< open, readable and writable
+        unreadable, ///< the file is not a store of ours (garbage, truncated, another schema)
+        unwritable, ///< the file or its directory cannot be created or written (now)
+    };
+
+    /// Does not open anything yet; see `open()`.
+    explicit SqlitePrefsBackend(std::filesystem::path file);
+    ~SqlitePrefsBackend() override;
+    SqlitePrefsBackend(const SqlitePrefsBackend&) = delete;
+    SqlitePrefsBackend& operator=(const SqlitePrefsBackend&) = delete;
+
+    /// (Re)opens the file, creating its directory (mode 0700) and a fresh store
+    /// when missing. On failure `lastError()` tells why and nothing stays open.
+    OpenStatus open();
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+
+    /// Every stored key. When the store could not be opened for writing, the
+    /// values are read from the file read-only where that is possible.
+    std::map<std::string, PrefValue, std::less<>> loadAll() override;
+    /// One transaction (BEGIN IMMEDIATE ... COMMIT, rolled back on error).
+    /// When the store is not open it first tries to open it again, so a store
+    /// that becomes writable later is picked up by the next commit.
+    bool write(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes) override;
+    std::string location() const override { return file_.string(); }
+    std::string lastError() const override { return lastError_; }
+    bool writable() const override { return db_ != nullptr; }
+
+    const std::filesystem::path& file() const { return file_; }
+    /// The open connection (tests use it to simulate a full disk with
+    /// `PRAGMA max_page_count`); null when not open.
+    sqlite3* handle() const { return db_; }
+
+private:
+    OpenStatus fail(OpenStatus status, std::string why);
+    bool exec(const char* sql);
+    std::optional<std::map<std::string, PrefValue, std::less<>>> readOnlySnapshot();
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    std::string lastError_;
+};
+
+/// Opens the store `dataDir/prefs.sqlite` for the game. Never fails: what it
+/// returns always works as a backend.
+/// - The directory is created with mode 0700 when missing.
+/// - A file that is not a readable store (garbage, truncated, another schema)
+///   is renamed to `prefs.sqlite.broken-YYYYMMDD-HHMMSS` (its -wal and -shm
+///   files likewise) and a fresh store is created.
+/// - A store that cannot be written (read-only directory, full disk) is read
+///   if it can be; the game runs on memory and every commit retries.
+/// Each of these cases writes one line naming the file to `log` and stderr;
+/// `message`, when given, receives that line too (empty when all went well).
+std::unique_ptr<PrefsBackend> openSqlitePrefs(const std::filesystem::path& dataDir, Log* log,
+                                              std::string* message = nullptr);
+
+/// Renames a broken store file and its -wal/-shm companions to
+/// `<file>.broken-YYYYMMDD-HHMMSS[-N]`; returns the new name of the main file
+/// (nullopt when the rename failed; `error` says why).
+std::optional<std::filesystem::path> moveBrokenStoreAside(const std::filesystem::path& file,
+                                                          std::string* error = nullptr);
+
+/// `$XDG_DATA_HOME/runway-duel`, or `~/.local/share/runway-duel` when the
+/// variable is unset, empty or not absolute.
+std::filesystem::path defaultDataDir();
+/// The `--data-dir` option when given (non-empty), else `defaultDataDir()`.
+std::filesystem::path resolveDataDir(std::string_view dataDirOption);
+
+} // namespace engine

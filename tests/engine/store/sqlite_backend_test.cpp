@@ -1,0 +1,433 @@
+#include "engine/store/sqlite_backend.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/services/log.hpp"
+#include "engine/store/store_test_util.hpp"
+
+namespace sqlite_backend_test {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::Prefs;
+using engine::PrefValue;
+using engine::SqlitePrefsBackend;
+using store_test::TempDir;
+
+std::unique_ptr<Prefs> openPrefs(const fs::path& dir, Log* log, std::string* message = nullptr) {
+    return std::make_unique<Prefs>(engine::openSqlitePrefs(dir, log, message), log);
+}
+
+std::vector<fs::path> brokenFiles(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("prefs.sqlite.broken-", 0) == 0) out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void rawSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+/// A broken store is moved aside with one line naming the file, and the game
+/// gets a fresh, working store.
+void expectMovedAsideAndFresh(const fs::path& dir, const std::string& originalBytes) {
+    Log log;
+    std::string message;
+    {
+        auto prefs = openPrefs(dir, &log, &message);
+        EXPECT_NE(message.find((dir / "prefs.sqlite").string()), std::string::npos) << message;
+        EXPECT_NE(message.find("moved it to"), std::string::npos) << message;
+        EXPECT_EQ(log.all().size(), 1u);
+        EXPECT_TRUE(prefs->all().empty());
+        prefs->setInt("GemsTotal", 9);
+        prefs->commit();
+        EXPECT_FALSE(prefs->failing());
+    }
+    auto broken = brokenFiles(dir); // the main file first, then any -shm/-wal beside it
+    ASSERT_GE(broken.size(), 1u);
+    for (size_t i = 1; i < broken.size(); ++i) {
+        std::string suffix = broken[i].string().substr(broken[0].string().size());
+        EXPECT_TRUE(suffix == "-shm" || suffix == "-wal") << broken[i];
+    }
+    EXPECT_TRUE(readFile(broken[0]) == originalBytes) << "the broken file's bytes were not kept";
+    // The name carries the moment: prefs.sqlite.broken-YYYYMMDD-HHMMSS
+    std::string name = broken[0].filename().string();
+    EXPECT_EQ(name.size(), std::string("prefs.sqlite.broken-20260101-120000").size()) << name;
+    Log log2;
+    std::string message2;
+    auto again = openPrefs(dir, &log2, &message2);
+    EXPECT_EQ(message2, "");
+    EXPECT_EQ(again->getInt("GemsTotal"), 9);
+}
+
+TEST(SqlitePrefs, CreatesTheDataDirectoryPrivately) {
+    TempDir tmp;
+    fs::path dir = tmp.path() / "share" / "runway-duel";
+    Log log;
+    std::string message = "unset";
+    auto prefs = openPrefs(dir, &log, &message);
+    EXPECT_EQ(message, "");
+    EXPECT_TRUE(log.all().empty());
+    EXPECT_TRUE(fs::is_regular_file(dir / "prefs.sqlite"));
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((tmp.path() / "share").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(SqlitePrefs, ValuesSurviveReopening) {
+    TempDir tmp;
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"quote", "it's \"quoted\""},
+        {"unicode", "Brautkleid \xc3\xa9t\xc3\xa9 \xe2\x9c\xa8 \xe7\x9d\x80\xe7\x89\xa9"},
+        {"empty", ""},
+        {"sql", "'); DROP TABLE prefs; --"},
+        {"percent", "100% ?1 :name @x $y"},
+        {"newline", "line1\nline2\ttab"},
+        {std::string("nul\0key", 7), std::string("a\0b", 3)},
+        {"Robert'); DELETE FROM prefs WHERE ('1'='1", "key with quotes"},
+    };
+    {
+        auto prefs = openPrefs(tmp.path(), nullptr);
+        for (auto& [k, v] : texts) prefs->setString(k, v);
+        prefs->setInt("max", INT32_MAX);
+        prefs->setInt("min", INT32_MIN);
+        prefs->setInt("zero", 0);
+        prefs->setInt("Day1_Task1", 1);
+        prefs->commit();
+        EXPECT_FALSE(prefs->hasPending());
+    }
+    auto prefs = openPrefs(tmp.path(), nullptr);
+    for (auto& [k, v] : texts) {
+        EXPECT_TRUE(prefs->hasKey(k)) << k;
+        EXPECT_EQ(prefs->getString(k), v) << k;
+        EXPECT_EQ(prefs->getInt(k), 0) << k;
+    }
+    EXPECT_EQ(prefs->getInt("max"), INT32_MAX);
+    EXPECT_EQ(prefs->getInt("min"), INT32_MIN);
+    EXPECT_TRUE(prefs->hasKey("zero"));
+    EXPECT_EQ(prefs->getInt("zero"), 0);
+    EXPECT_EQ(prefs->getString("max"), "");
+    EXPECT_EQ(prefs->getInt("day1_task1"), 0);
+    EXPECT_EQ(prefs->all().size(), texts.size() + 4);
+}
+
+TEST(SqlitePrefs, TypeChangesAndDeletionsPersist) {
+    TempDir tmp;
+    {
+        auto prefs = openPrefs(tmp.path(), nullptr);
+        prefs->setInt("a", 1);
+        prefs->setString("b", "two");
+        prefs->setInt("c", 3);
+        prefs->commit();
+        prefs->setString("a", "one");
+        prefs->setInt("b", 2);
+        prefs->deleteKey("c");
+        prefs->commit();
+    }
+    auto prefs = openPrefs(tmp.path(), nullptr);
+    EXPECT_EQ(prefs->getString("a"), "one");
+    EXPECT_EQ(prefs->getInt("a"), 0);
+    EXPECT_EQ(prefs->getInt("b"), 2);
+    EXPECT_FALSE(prefs->hasKey("c"));
+}
+
+TEST(SqlitePrefs, FileUsesWalAndOurSchema) {
+    TempDir tmp;
+    {
+        auto prefs = openPrefs(tmp.path(), nullptr);
+        prefs->setInt("x", 1);
+        prefs->commit();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((tmp.path() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    auto one = [&](const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(s), SQLITE_ROW);
+        std::string v = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+        return v;
+    };
+    EXPECT_EQ(one("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(one("PRAGMA user_version"), "1");
+    EXPECT_EQ(one("PRAGMA application_id"), std::to_string(SqlitePrefsBackend::kApplicationId));
+    EXPECT_EQ(one("SELECT type || ':' || ival FROM prefs WHERE key='x'"), "0:1");
+    sqlite3_close(db);
+}
+
+TEST(SqlitePrefs, GarbageFileIsMovedAside) {
+    TempDir tmp;
+    std::string garbage = "this is not a database at all\n";
+    for (int i = 0; i < 200; ++i) garbage += static_cast<char>((i * 37) & 0xff);
+    writeFile(tmp.path() / "prefs.sqlite", garbage);
+    expectMovedAsideAndFresh(tmp.path(), garbage);
+}
+
+TEST(SqlitePrefs, TruncatedStoreIsMovedAside) {
+    for (double keep : {0.05, 0.5, 0.75}) {
+        TempDir tmp;
+        {
+            auto prefs = openPrefs(tmp.path(), nullptr);
+            for (int i = 0; i < 400; ++i) prefs->setString("key" + std::to_string(i), std::string(100, 'x'));
+            prefs->commit();
+        }
+        fs::path file = tmp.path() / "prefs.sqlite";
+        ASSERT_FALSE(fs::exists(tmp.path() / "prefs.sqlite-wal")); // checkpointed at close
+        auto size = fs::file_size(file);
+        ASSERT_GT(size, 8192u);
+        fs::resize_file(file, static_cast<uintmax_t>(static_cast<double>(size) * keep));
+        SCOPED_TRACE("kept " + std::to_string(keep));
+        expectMovedAsideAndFresh(tmp.path(), readFile(file));
+    }
+}
+
+TEST(SqlitePrefs, DamagedStoreKeepsItsWalWhenMovedAside) {
+    TempDir tmp;
+    fs::path file = tmp.path() / "prefs.sqlite";
+    {
+        auto prefs = openPrefs(tmp.path(), nullptr);
+        for (int i = 0; i < 400; ++i) prefs->setString("key" + std::to_string(i), std::string(100, 'x'));
+        prefs->commit();
+    }
+    fs::resize_file(file, fs::file_size(file) / 2);
+    writeFile(tmp.path() / "prefs.sqlite-wal", "left-over log");
+    Log log;
+    auto prefs = openPrefs(tmp.path(), &log);
+    auto broken = brokenFiles(tmp.path());
+    ASSERT_GE(broken.size(), 2u);
+    EXPECT_EQ(readFile(broken.back()), "left-over log");
+    EXPECT_EQ(broken.back().string(), broken[0].string() + "-wal");
+}
+
+TEST(SqlitePrefs, StoreOfAnotherSchemaIsMovedAside) {
+    TempDir tmp;
+    fs::path file = tmp.path() / "prefs.sqlite";
+    rawSql(file, "CREATE TABLE settings(name TEXT, value TEXT); INSERT INTO settings VALUES('a','b');");
+    expectMovedAsideAndFresh(tmp.path(), readFile(file));
+}
+
+TEST(SqlitePrefs, StoreOfAnotherVersionIsMovedAside) {
+    TempDir tmp;
+    fs::path file = tmp.path() / "prefs.sqlite";
+    rawSql(file,
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, ival INTEGER, sval TEXT);"
+           "PRAGMA application_id=" +
+               std::to_string(SqlitePrefsBackend::kApplicationId) + "; PRAGMA user_version=7;");
+    expectMovedAsideAndFresh(tmp.path(), readFile(file));
+}
+
+TEST(SqlitePrefs, StoreWithOurIdButOtherColumnsIsMovedAside) {
+    TempDir tmp;
+    fs::path file = tmp.path() / "prefs.sqlite";
+    rawSql(file, "CREATE TABLE prefs(k TEXT, v TEXT); PRAGMA application_id=" +
+                     std::to_string(SqlitePrefsBackend::kApplicationId) + "; PRAGMA user_version=1;");
+    expectMovedAsideAndFresh(tmp.path(), readFile(file));
+}
+
+TEST(SqlitePrefs, BrokenStoreCompanionFilesMoveAlong) {
+    TempDir tmp;
+    writeFile(tmp.path() / "prefs.sqlite", std::string(5000, '\x7f'));
+    writeFile(tmp.path() / "prefs.sqlite-wal", "junk wal");
+    writeFile(tmp.path() / "prefs.sqlite-shm", "junk shm");
+    Log log;
+    auto prefs = openPrefs(tmp.path(), &log);
+    auto broken = brokenFiles(tmp.path());
+    ASSERT_EQ(broken.size(), 3u);
+    // Sorted: main, -shm, -wal; SQLite never got to touch them.
+    EXPECT_EQ(broken[1].string(), broken[0].string() + "-shm");
+    EXPECT_EQ(broken[2].string(), broken[0].string() + "-wal");
+    EXPECT_EQ(readFile(broken[1]), "junk shm");
+    EXPECT_EQ(readFile(broken[2]), "junk wal");
+    prefs->setInt("a", 1);
+    prefs->commit();
+    EXPECT_FALSE(prefs->failing());
+}
+
+TEST(SqlitePrefs, TwoBrokenStoresInOneSecondKeepBothCopies) {
+    TempDir tmp;
+    writeFile(tmp.path() / "prefs.sqlite", "first garbage.........................................................");
+    openPrefs(tmp.path(), nullptr).reset();
+    fs::remove(tmp.path() / "prefs.sqlite");
+    fs::remove(tmp.path() / "prefs.sqlite-wal");
+    fs::remove(tmp.path() / "prefs.sqlite-shm");
+    writeFile(tmp.path() / "prefs.sqlite", "second garbage........................................................");
+    openPrefs(tmp.path(), nullptr).reset();
+    EXPECT_GE(brokenFiles(tmp.path()).size(), 2u);
+}
+
+TEST(SqlitePrefs, UnwritableDataDirectoryRunsOnMemoryAndRecovers) {
+    // The data directory's path is taken by a plain file: nothing can be
+    // created there, whoever runs the test (root too).
+    TempDir tmp;
+    fs::path dir = tmp.path() / "data";
+    writeFile(dir, "in the way");
+    Log log;
+    std::string message;
+    auto prefs = openPrefs(dir, &log, &message);
+    EXPECT_NE(message.find("cannot write the preference store"), std::string::npos) << message;
+    EXPECT_NE(message.find((dir / "prefs.sqlite").string()), std::string::npos) << message;
+    EXPECT_EQ(log.takeNew().size(), 1u);
+    for (int frame = 1; frame <= 20; ++frame) {
+        prefs->setInt("GemsTotal", frame * 10);
+        prefs->commit();
+    }
+    EXPECT_TRUE(prefs->failing());
+    EXPECT_TRUE(prefs->hasPending());
+    EXPECT_EQ(prefs->getInt("GemsTotal"), 200);
+    EXPECT_TRUE(log.takeNew().empty()); // no line per frame
+
+    // The way clears: the next commit writes everything.
+    fs::remove(dir);
+    prefs->commit();
+    EXPECT_FALSE(prefs->failing());
+    EXPECT_FALSE(prefs->hasPending());
+    auto lines = log.takeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("can be written again"), std::string::npos);
+    prefs.reset();
+    EXPECT_EQ(openPrefs(dir, nullptr)->getInt("GemsTotal"), 200);
+}
+
+TEST(SqlitePrefs, ReadOnlyDirectoryKeepsValuesReadable) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+    TempDir tmp;
+    {
+        auto prefs = openPrefs(tmp.path(), nullptr);
+        prefs->setInt("GemsTotal", 777);
+        prefs->commit();
+    }
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0500), 0);
+    Log log;
+    std::string message;
+    auto prefs = openPrefs(tmp.path(), &log, &message);
+    EXPECT_NE(message.find("cannot write"), std::string::npos) << message;
+    EXPECT_EQ(prefs->getInt("GemsTotal"), 777); // read read-only
+    prefs->setInt("GemsTotal", 800);
+    prefs->commit();
+    prefs->commit();
+    EXPECT_TRUE(prefs->failing());
+    EXPECT_EQ(log.all().size(), 1u);
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0700), 0);
+    prefs->commit();
+    EXPECT_FALSE(prefs->failing());
+    prefs.reset();
+    EXPECT_EQ(openPrefs(tmp.path(), nullptr)->getInt("GemsTotal"), 800);
+}
+
+TEST(SqlitePrefs, FullDiskKeepsChangesPendingAndWritesAllOrNothing) {
+    TempDir tmp;
+    auto backendOwner = std::make_unique<SqlitePrefsBackend>(tmp.path() / "prefs.sqlite");
+    SqlitePrefsBackend* backend = backendOwner.get();
+    ASSERT_EQ(backend->open(), SqlitePrefsBackend::OpenStatus::ok);
+    Log log;
+    Prefs prefs(std::move(backendOwner), &log);
+    prefs.setInt("before", 1);
+    prefs.commit();
+    // No room for another page: a frame with a big value cannot be written.
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(backend->handle(), "PRAGMA page_count", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    std::string limit = "PRAGMA max_page_count=" + std::to_string(sqlite3_column_int(s, 0));
+    sqlite3_finalize(s);
+    ASSERT_EQ(sqlite3_exec(backend->handle(), limit.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    prefs.setInt("a_small", 5);
+    prefs.setString("big", std::string(200000, 'g'));
+    prefs.setInt("z_small", 6);
+    prefs.commit();
+    EXPECT_TRUE(prefs.failing());
+    EXPECT_EQ(prefs.pendingCount(), 3u);
+    auto lines = log.takeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("full"), std::string::npos) << lines[0];
+    {
+        // None of the frame's keys reached the file.
+        SqlitePrefsBackend reader(tmp.path() / "prefs.sqlite");
+        auto stored = reader.loadAll();
+        EXPECT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored.count("a_small"), 0u);
+    }
+    // The disk has room again (a new connection has no page limit).
+    prefs.commit();
+    EXPECT_FALSE(prefs.failing());
+    EXPECT_FALSE(prefs.hasPending());
+    SqlitePrefsBackend reader(tmp.path() / "prefs.sqlite");
+    auto stored = reader.loadAll();
+    EXPECT_EQ(stored.size(), 4u);
+    EXPECT_EQ(std::get<std::string>(stored.at("big")).size(), 200000u);
+}
+
+TEST(SqlitePrefs, EmptyFileIsAFreshStore) {
+    TempDir tmp;
+    writeFile(tmp.path() / "prefs.sqlite", "");
+    std::string message;
+    auto prefs = openPrefs(tmp.path(), nullptr, &message);
+    EXPECT_EQ(message, "");
+    EXPECT_TRUE(brokenFiles(tmp.path()).empty());
+    prefs->setInt("a", 1);
+    prefs->commit();
+    EXPECT_FALSE(prefs->failing());
+}
+
+// ---- data directory ----
+
+struct EnvGuard {
+    std::string name;
+    std::optional<std::string> old;
+    explicit EnvGuard(std::string n) : name(std::move(n)) {
+        if (const char* v = std::getenv(name.c_str())) old = v;
+    }
+    ~EnvGuard() {
+        if (old)
+            ::setenv(name.c_str(), old->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+};
+
+TEST(SqlitePrefsDataDir, FollowsXdgDataHome) {
+    EnvGuard xdg("XDG_DATA_HOME"), home("HOME");
+    ::setenv("HOME", "/home/player", 1);
+    ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(engine::defaultDataDir(), fs::path("/data/xdg/runway-duel"));
+    ::setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(engine::defaultDataDir(), fs::path("/home/player/.local/share/runway-duel"));
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(engine::defaultDataDir(), fs::path("/home/player/.local/share/runway-duel"));
+    ::setenv("XDG_DATA_HOME", "relative/path", 1); // not absolute: ignored, as the XDG rules say
+    EXPECT_EQ(engine::defaultDataDir(), fs::path("/home/player/.local/share/runway-duel"));
+}
+
+TEST(SqlitePrefsDataDir, OptionWins) {
+    EnvGuard xdg("XDG_DATA_HOME");
+    ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(engine::resolveDataDir("/tmp/mine"), fs::path("/tmp/mine"));
+    EXPECT_EQ(engine::resolveDataDir(""), fs::path("/data/xdg/runway-duel"));
+}
+
+} // namespace sqlite_backend_test
