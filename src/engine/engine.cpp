@@ -1,0 +1,601 @@
+#include "engine/engine.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/drawlist.hpp"
+#include "engine/scene_loader.hpp"
+#include "engine/services/ads.hpp"
+#include "engine/services/clock.hpp"
+#include "engine/services/links.hpp"
+#include "engine/services/log.hpp"
+#include "engine/services/random.hpp"
+#include "engine/store/prefs.hpp"
+
+namespace engine {
+
+namespace detail_engine {
+class SilentAds final : public Ads {
+public:
+    void initialize() override {}
+    void showBanner() override {}
+    void showMrec() override {}
+    void hideMrec() override {}
+    void showInterstitial() override {}
+    void showAppOpen() override {}
+    bool rewardedAvailable() override { return false; }
+    void showRewarded(std::function<void(bool)>) override {}
+};
+class SilentLinks final : public Links {
+public:
+    bool open(const std::string&) override { return false; }
+};
+class FixedClock final : public LocalClock {
+public:
+    DateTime now() override { return DateTime::fromFields(2026, 1, 1, 12, 0, 0); }
+};
+} // namespace detail_engine
+
+struct Engine::Fallbacks {
+    Prefs prefs;
+    detail_engine::SilentAds ads;
+    detail_engine::SilentLinks links;
+    detail_engine::FixedClock clock;
+    Random random{0};
+    Log log;
+    LinkSettings linkSettings;
+};
+
+Engine::Engine(Registry& registry, Resources& resources, Services services)
+    : registry_(registry), resources_(resources), services_(services), fallbacks_(std::make_unique<Fallbacks>()) {
+    auto& f = *fallbacks_;
+    if (!services_.prefs) services_.prefs = &f.prefs;
+    if (!services_.ads) services_.ads = &f.ads;
+    if (!services_.links) services_.links = &f.links;
+    if (!services_.clock) services_.clock = &f.clock;
+    if (!services_.random) services_.random = &f.random;
+    if (!services_.log) services_.log = &f.log;
+    if (!services_.linkSettings) services_.linkSettings = &f.linkSettings;
+    ownLoader_ = std::make_unique<SceneLoader>(registry_, resources_);
+    loader_ = ownLoader_.get();
+    persistent_ = std::make_unique<Scene>(this, "DontDestroyOnLoad");
+}
+
+Engine::~Engine() {
+    destroySceneNow(scene_);
+    destroySceneNow(persistent_);
+    graveyard_.clear();
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::frame(float baseDt) {
+    dt_ = baseDt * timeScale;
+    time_ += dt_;
+    ++frame_;
+    scheduler_.setNow(time_, frame_);
+    services_.ads->update(time_);
+    dispatchInput();           // 1
+    runStarts();               // 2
+    runUpdates();              // 3
+    scheduler_.resumeDue();    // 4
+    tweens_.step(dt_);         // 5
+    stepComponents(dt_);
+    flushDestroyed();          // 6
+    if (loadRequested_) performLoad();
+    services_.prefs->commit(); // 7
+}
+
+void Engine::runStarts() {
+    if (pendingStart_.empty()) return;
+    // Starts may add behaviours; those start next frame.
+    auto list = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (!b || b->destroyed_ || b->started_) continue;
+        if (!b->live()) { pendingStart_.push_back(b); continue; }
+        b->started_ = true;
+        b->start();
+    }
+}
+
+void Engine::runUpdates() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->live()) b->update(dt_);
+    }
+}
+
+namespace detail_engine {
+
+void stepParticles(ParticleSystem& ps, Object& o, float dt) {
+    auto rnd = [&ps]() {
+        ps.seed = ps.seed * 1664525u + 1013904223u;
+        return float(ps.seed >> 8) / float(1u << 24);
+    };
+    for (auto& p : ps.particles) {
+        p.age += dt;
+        p.vel.y -= ps.gravity * dt;
+        p.pos = p.pos + p.vel * dt;
+    }
+    std::erase_if(ps.particles, [](const ParticleSystem::Particle& p) { return p.age >= p.life; });
+    if (!ps.playing) return;
+    auto emit = [&](int count) {
+        const Vec3 origin = o.position();
+        for (int i = 0; i < count && int(ps.particles.size()) < ps.maxParticles; ++i) {
+            const float dir = (ps.directionDeg + (rnd() - 0.5f) * ps.spreadDeg) * 3.14159265f / 180.f;
+            const float sp = ps.speed * (0.5f + rnd());
+            ps.particles.push_back({origin, {std::cos(dir) * sp, std::sin(dir) * sp, 0}, 0, ps.lifetime * (0.6f + 0.4f * rnd())});
+        }
+    };
+    if (ps.elapsed == 0 && ps.burst > 0) emit(ps.burst);
+    ps.elapsed += dt;
+    ps.emitCarry += ps.rate * dt;
+    const int n = int(ps.emitCarry);
+    ps.emitCarry -= float(n);
+    emit(n);
+    if (ps.elapsed >= ps.duration) {
+        if (ps.loop) ps.elapsed = 0.0001f;
+        else ps.playing = false;
+    }
+}
+
+void layoutGrid(Object& o, bool topLeftOrigin) {
+    auto& g = *o.get<GridLayout>();
+    std::vector<Object*> kids;
+    for (Object* c : o.children()) if (c->activeSelf()) kids.push_back(c);
+    const int n = int(kids.size());
+    if (n == 0) return;
+    int cols = 1, rows = 1;
+    const int k = std::max(1, g.constraintCount);
+    switch (g.constraint) {
+    case GridLayout::Constraint::FixedColumnCount: cols = k; rows = (n + k - 1) / k; break;
+    case GridLayout::Constraint::FixedRowCount: rows = k; cols = (n + k - 1) / k; break;
+    case GridLayout::Constraint::Flexible:
+        if (g.startAxis == GridLayout::Axis::Horizontal) cols = n; else rows = n;
+        break;
+    }
+    const float w = cols * g.cellSize.x + (cols - 1) * g.spacing.x;
+    const float h = rows * g.cellSize.y + (rows - 1) * g.spacing.y;
+    const float ox = topLeftOrigin ? 0 : -w / 2, oy = topLeftOrigin ? 0 : h / 2;
+    for (int i = 0; i < n; ++i) {
+        int col, row;
+        if (g.startAxis == GridLayout::Axis::Horizontal) { col = i % cols; row = i / cols; }
+        else { row = i % rows; col = i / rows; }
+        const Vec3 lp = kids[i]->localPosition();
+        kids[i]->setLocalPosition({ox + col * (g.cellSize.x + g.spacing.x) + g.cellSize.x / 2,
+                                   oy - (row * (g.cellSize.y + g.spacing.y) + g.cellSize.y / 2), lp.z});
+    }
+    if (auto* rt = o.get<RectTransform>()) rt->size = {w, h};
+}
+
+Vec2 contentSize(Object& content) {
+    if (auto* rt = content.get<RectTransform>()) return rt->size;
+    return {0, 0};
+}
+
+void layoutScroll(Object& o, float dt, bool dragged) {
+    auto& sv = *o.get<ScrollView>();
+    if (!sv.content) return;
+    const Vec2 cs = contentSize(*sv.content);
+    const float spanX = std::max(0.f, cs.x - sv.viewport.x);
+    const float spanY = std::max(0.f, cs.y - sv.viewport.y);
+    if (!dragged && (sv.velocity.x != 0 || sv.velocity.y != 0)) {
+        // Inertia after a flick, in content units per second.
+        if (sv.allowHorizontal && spanX > 0) sv.horizontal = std::clamp(sv.horizontal - sv.velocity.x * dt / spanX, 0.f, 1.f);
+        if (sv.allowVertical && spanY > 0) sv.vertical = std::clamp(sv.vertical - sv.velocity.y * dt / spanY, 0.f, 1.f);
+        const float decay = std::pow(0.135f, dt);
+        sv.velocity.x *= decay;
+        sv.velocity.y *= decay;
+        if (std::abs(sv.velocity.x) < 1 && std::abs(sv.velocity.y) < 1) sv.velocity = {0, 0};
+    }
+    const Vec3 lp = sv.content->localPosition();
+    sv.content->setLocalPosition({-sv.viewport.x / 2 - sv.horizontal * spanX,
+                                  sv.viewport.y / 2 + (1 - sv.vertical) * spanY, lp.z});
+}
+} // namespace detail_engine
+
+void Engine::stepComponents(float dt) {
+    for (Scene* s : {scene_.get(), persistent_.get()}) {
+        if (!s) continue;
+        const auto& lists = s->componentLists();
+        for (Object* o : lists.particles)
+            if (!o->destroyed() && o->activeInHierarchy()) detail_engine::stepParticles(*o->particles(), *o, dt);
+        for (Object* o : lists.audio) {
+            auto* a = o->audio();
+            if (!a || !a->playing) continue;
+            if (listener.paused && !a->ignoreListenerPause) continue;
+            a->position += dt;
+            if (!a->loop && a->clipLength > 0 && a->position >= a->clipLength) a->playing = false;
+        }
+        for (Object* o : lists.grids)
+            if (!o->destroyed() && o->activeInHierarchy()) {
+                const bool isContent = o->parent() && o->parent()->scrollView() && o->parent()->scrollView()->content == o;
+                detail_engine::layoutGrid(*o, isContent);
+            }
+        for (Object* o : lists.scrollViews)
+            if (!o->destroyed() && o->activeInHierarchy()) detail_engine::layoutScroll(*o, dt, dragging_ && pressed_ == o);
+        for (Object* o : lists.animators) {
+            auto* an = o->animator();
+            if (!an || !an->enabled || o->destroyed() || !o->activeInHierarchy()) continue;
+            if (an->current < 0 || an->current >= int(an->clips.size())) continue;
+            auto& clip = an->clips[size_t(an->current)];
+            const float before = an->time;
+            an->time += dt;
+            for (auto& ev : clip.events)
+                if (ev.time > before - 1e-6f && ev.time <= an->time + 1e-6f && !(before == 0 && ev.time == 0 && an->time > dt + 1e-6f))
+                    invoke(ev.binding);
+            if (an->time >= clip.length) {
+                if (clip.loop) an->time = std::fmod(an->time, std::max(clip.length, 1e-3f));
+                else an->current = -1;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::loadScene(std::string name) {
+    pendingLoad_ = std::move(name);
+    loadRequested_ = true;
+}
+
+std::vector<LoadRecord> Engine::takeLoads() { return std::exchange(loads_, {}); }
+
+void Engine::destroySceneNow(std::unique_ptr<Scene>& s) {
+    if (!s) return;
+    Scene* sc = s.get();
+    sc->forEach([this](Object* o) {
+        for (auto& b : o->behaviours_) {
+            if (b->destroyed_) continue;
+            b->destroyed_ = true;
+            b->stopAllSequences();
+            b->onDestroy();
+        }
+    });
+    tweens_.killScene(sc);
+    // Forget this scene's behaviours in the engine's lists.
+    for (auto& b : behaviours_)
+        if (b && b->object_ && b->object_->scene() == sc) b = nullptr;
+    for (auto& b : pendingStart_)
+        if (b && b->object_ && b->object_->scene() == sc) b = nullptr;
+    std::erase(behaviours_, nullptr);
+    std::erase(pendingStart_, nullptr);
+    if (selected_ && selected_->scene() == sc) selected_ = nullptr;
+    if (pressed_ && pressed_->scene() == sc) { pressed_ = nullptr; pointerDown_ = dragging_ = false; }
+    for (auto& ev : audioEvents_)
+        if (ev.source && ev.source->scene() == sc) ev.source = nullptr;
+    s.reset();
+}
+
+void Engine::performLoad() {
+    loadRequested_ = false;
+    const std::string name = pendingLoad_;
+    pendingLoad_.clear();
+    if (auto err = loadSceneNow(name)) log().write("scene load failed: " + *err);
+}
+
+std::optional<std::string> Engine::loadSceneNow(const std::string& name) {
+    std::string error;
+    auto fresh = std::make_unique<Scene>(this, name);
+    std::vector<Behaviour*> created;
+    if (!loader_->build(*this, name, *fresh, error)) {
+        // The old scene stays; nothing is lost.
+        std::fprintf(stderr, "runway: %s\n", error.c_str());
+        return error;
+    }
+    destroySceneNow(scene_);
+    scene_ = std::move(fresh);
+    loads_.push_back({time_, name});
+    // Behaviours built by the loader register now, in file order.
+    scene_->forEach([this](Object* o) {
+        for (auto& b : o->behaviours_) registerBehaviour(b.get());
+    });
+    scene_->forEach([](Object* o) {
+        for (auto& b : o->behaviours_) if (!b->destroyed_) b->awake();
+    });
+    return std::nullopt;
+}
+
+Scene& Engine::newScene(std::string name) {
+    destroySceneNow(scene_);
+    scene_ = std::make_unique<Scene>(this, std::move(name));
+    return *scene_;
+}
+
+void Engine::registerBehaviour(Behaviour* b) {
+    b->engine_ = this;
+    behaviours_.push_back(b);
+    pendingStart_.push_back(b);
+}
+
+// ---------------------------------------------------------------- lookups
+
+Object* Engine::find(std::string_view name) const {
+    if (scene_) if (Object* o = scene_->find(name)) return o;
+    return persistent_->find(name);
+}
+
+Object* Engine::findPath(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    if (path[0] != '/') {
+        // "Name", or "Name/#1/Child": the first segment by scene-wide lookup.
+        const size_t slash = path.find('/');
+        Object* o = find(path.substr(0, slash));
+        if (!o || slash == std::string_view::npos) return o;
+        std::string rest = "/" + std::string(path.substr(slash + 1));
+        // Walk the remaining segments below o.
+        std::string_view r = rest;
+        r.remove_prefix(1);
+        while (o) {
+            const size_t s = r.find('/');
+            const std::string_view seg = r.substr(0, s);
+            Object* next = nullptr;
+            if (!seg.empty() && seg[0] == '#') {
+                char* end = nullptr;
+                const std::string num(seg.substr(1));
+                const long idx = std::strtol(num.c_str(), &end, 10);
+                if (!num.empty() && *end == 0 && idx >= 0) next = o->child(size_t(idx));
+            } else {
+                for (Object* c : o->children()) if (c->name() == seg) { next = c; break; }
+            }
+            o = next;
+            if (s == std::string_view::npos) break;
+            r.remove_prefix(s + 1);
+        }
+        return o;
+    }
+    if (scene_) if (Object* o = scene_->findPath(path)) return o;
+    return persistent_->findPath(path);
+}
+
+// ---------------------------------------------------------------- objects
+
+Object* Engine::create(std::string name, Object* parent) {
+    Scene* s = parent ? parent->scene() : scene_.get();
+    if (!s) s = &newScene("Untitled");
+    return s->create(std::move(name), parent);
+}
+
+Behaviour* Engine::addBehaviour(Object* o, const TypeInfo& type) {
+    if (!o || o->destroyed()) return nullptr;
+    auto b = type.create();
+    b->type_ = &type;
+    b->object_ = o;
+    Behaviour* raw = b.get();
+    o->behaviours_.push_back(std::move(b));
+    registerBehaviour(raw);
+    raw->awake();
+    return raw;
+}
+
+Behaviour* Engine::addBehaviour(Object* o, std::string_view typeName) {
+    const TypeInfo* t = registry_.find(typeName);
+    return t ? addBehaviour(o, *t) : nullptr;
+}
+
+void Engine::destroy(Behaviour* b) {
+    if (!b || b->destroyed_) return;
+    b->destroyed_ = true;
+    b->stopAllSequences();
+    b->onDestroy();
+    behavioursDirty_ = true;
+}
+
+void Engine::destroy(Object* o) {
+    if (!o || o->destroyed()) return;
+    std::vector<Object*> all;
+    std::function<void(Object*)> collect = [&](Object* x) {
+        all.push_back(x);
+        for (Object* c : x->children()) collect(c);
+    };
+    collect(o);
+    for (Object* x : all) {
+        for (auto& b : x->behaviours_) destroy(b.get());
+        tweens_.killTarget(x);
+        if (selected_ == x) selected_ = nullptr;
+        if (pressed_ == x) { pressed_ = nullptr; pointerDown_ = dragging_ = false; }
+    }
+    o->scene()->destroy(o);
+}
+
+void Engine::flushDestroyed() {
+    if (!behavioursDirty_) return;
+    behavioursDirty_ = false;
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+    std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyed_; });
+    auto sweepObject = [this](Object* o) {
+        auto& v = o->behaviours_;
+        for (auto& b : v)
+            if (b->destroyed_) graveyard_.push_back(std::move(b));
+        std::erase(v, nullptr);
+    };
+    for (Scene* s : {scene_.get(), persistent_.get()})
+        if (s) s->forEach(sweepObject);
+    graveyard_.clear();
+}
+
+Object* Engine::cloneTree(Object* src, Object* parent, std::vector<std::pair<Object*, Object*>>& map) {
+    Object* c = parent ? parent->scene()->create(src->name(), parent) : scene_->create(src->name(), nullptr);
+    c->tag = src->tag;
+    c->active_ = src->active_;
+    c->localPos_ = src->localPos_;
+    c->localEuler_ = src->localEuler_;
+    c->localScale_ = src->localScale_;
+    c->copyComponentsFrom(*src);
+    c->componentsChanged();
+    map.emplace_back(src, c);
+    for (Object* ch : src->children()) cloneTree(ch, c, map);
+    return c;
+}
+
+Object* Engine::instantiate(Object* original, Vec3 worldPosition, Object* parent) {
+    if (!original || original->destroyed()) return nullptr;
+    if (!scene_) newScene("Untitled");
+    std::vector<std::pair<Object*, Object*>> map;
+    Object* root = cloneTree(original, parent, map);
+    root->setPosition(worldPosition);
+    auto remap = [&map](Object* o) -> Object* {
+        for (auto& [from, to] : map) if (from == o) return to;
+        return o;
+    };
+    auto remapValue = [&](Value v) -> Value {
+        if (auto* o = v.get<Object*>()) return Value{remap(*o)};
+        if (auto* l = v.get<ValueList>()) {
+            ValueList out;
+            for (auto& e : *l) out.push_back(e.get<Object*>() ? Value{remap(*e.get<Object*>())} : e);
+            return out;
+        }
+        return v;
+    };
+    std::vector<Behaviour*> fresh;
+    for (auto& [from, to] : map) {
+        if (auto* btn = to->button())
+            for (auto& bind : btn->onClick) bind.target = remap(bind.target);
+        if (auto* sv = to->scrollView()) sv->content = remap(sv->content);
+        if (auto* an = to->animator())
+            for (auto& clip : an->clips)
+                for (auto& ev : clip.events) ev.binding.target = remap(ev.binding.target);
+        for (auto& b : from->behaviours_) {
+            if (b->destroyed_ || !b->type_) continue;
+            auto copy = b->type_->clone(*b);
+            copy->type_ = b->type_;
+            copy->object_ = to;
+            copy->engine_ = this;
+            copy->started_ = false;
+            copy->destroyed_ = false;
+            copy->sequences_.clear();
+            copy->alive_ = std::make_shared<int>(0);
+            for (auto& f : b->type_->fields) f.set(*copy, remapValue(f.get(*copy)));
+            fresh.push_back(copy.get());
+            to->behaviours_.push_back(std::move(copy));
+        }
+    }
+    for (Behaviour* b : fresh) registerBehaviour(b);
+    for (Behaviour* b : fresh) b->awake();
+    return root;
+}
+
+void Engine::dontDestroyOnLoad(Object* o) {
+    if (!o || o->destroyed() || o->scene() == persistent_.get()) return;
+    while (o->parent()) o = o->parent(); // the whole root survives, as it must carry o
+    o->scene()->transfer(o, *persistent_);
+}
+
+// ---------------------------------------------------------------- bindings and input
+
+bool Engine::invoke(const Binding& b) {
+    if (!b.target || b.target->destroyed() || !b.handler) return false;
+    Behaviour* beh = b.target->behaviour(b.behaviour);
+    if (!beh) return false;
+    b.handler->invoke(*beh, b.args);
+    return true;
+}
+
+std::string Engine::click(Object* o) {
+    if (!o) return "no object";
+    if (!o->activeInHierarchy()) return "inactive";
+    auto* btn = o->button();
+    if (!btn) return "no button";
+    if (!btn->enabled) return "button disabled";
+    if (!btn->interactable) return "button not interactable";
+    selected_ = o;
+    // Copy: a handler may change the bindings (or load a scene, which is deferred).
+    const auto bindings = btn->onClick;
+    for (const auto& bind : bindings) invoke(bind);
+    return {};
+}
+
+void Engine::pointerDown(Vec2 c) { pointerQueue_.push_back({0, c}); }
+void Engine::pointerMove(Vec2 c) { pointerQueue_.push_back({1, c}); }
+void Engine::pointerUp() { pointerQueue_.push_back({2, pointerPos_}); }
+
+void Engine::dispatchInput() {
+    if (pointerQueue_.empty()) return;
+    auto queue = std::move(pointerQueue_);
+    pointerQueue_.clear();
+    std::vector<DrawItem> list;
+    std::vector<Scene*> scenes{scene_.get(), persistent_.get()};
+    buildDrawList(scenes, list);
+    auto send = [](Object* o, auto fn) {
+        if (!o) return;
+        for (size_t i = 0; i < o->behaviours_.size(); ++i) {
+            Behaviour* b = o->behaviours_[i].get();
+            if (b && b->live() && b->wantsPointer()) fn(*b);
+        }
+    };
+    for (const auto& ev : queue) {
+        const Vec2 delta{ev.pos.x - pointerPos_.x, ev.pos.y - pointerPos_.y};
+        if (ev.kind != 2) pointerPos_ = ev.pos;
+        PointerEvent pe{canvasToWorld(ev.pos), ev.pos, delta};
+        if (ev.kind == 0) {
+            pointerDown_ = true;
+            dragging_ = false;
+            pressPos_ = ev.pos;
+            pressed_ = hitTest(list, pe.world);
+            send(pressed_, [&](Behaviour& b) { b.pointerDown(pe); });
+        } else if (ev.kind == 1) {
+            if (!pointerDown_ || !pressed_) continue;
+            if (std::hypot(ev.pos.x - pressPos_.x, ev.pos.y - pressPos_.y) > 20) dragging_ = true;
+            send(pressed_, [&](Behaviour& b) { b.pointerDrag(pe); });
+            // Dragging over a list scrolls it (the press may be on a button inside it).
+            for (Object* o = pressed_; o; o = o->parent()) {
+                auto* sv = o->scrollView();
+                if (!sv || !sv->content || !dragging_) continue;
+                const Vec2 cs = detail_engine::contentSize(*sv->content);
+                const Affine m = o->worldMatrix();
+                const float k = m.scaleX() > 0 ? Engine::kWorldPerCanvasPx / m.scaleX() : 1;
+                const float spanX = std::max(0.f, cs.x - sv->viewport.x), spanY = std::max(0.f, cs.y - sv->viewport.y);
+                if (sv->allowHorizontal && spanX > 0) sv->horizontal = std::clamp(sv->horizontal - delta.x * k / spanX, 0.f, 1.f);
+                if (sv->allowVertical && spanY > 0) sv->vertical = std::clamp(sv->vertical - delta.y * k / spanY, 0.f, 1.f);
+                const float fdt = dt_ > 0 ? dt_ : 1.f / 60;
+                sv->velocity = {delta.x * k / fdt, delta.y * k / fdt};
+                break;
+            }
+        } else {
+            if (!pointerDown_) continue;
+            pointerDown_ = false;
+            Object* p = pressed_;
+            pressed_ = nullptr;
+            send(p, [&](Behaviour& b) { b.pointerUp(pe); });
+            if (p && !dragging_ && p->button() && hitTest(list, canvasToWorld(pointerPos_)) == p) click(p);
+            dragging_ = false;
+        }
+    }
+}
+
+void Engine::playAudio(Object* o) {
+    auto* a = audioOf(o);
+    if (!a) return;
+    a->playing = true;
+    a->position = 0;
+    audioEvents_.push_back({time_, true, o, o->name()});
+    if (audioOut_) audioOut_->play(*o, *a);
+}
+
+void Engine::stopAudio(Object* o) {
+    auto* a = audioOf(o);
+    if (!a) return;
+    a->playing = false;
+    audioEvents_.push_back({time_, false, o, o->name()});
+    if (audioOut_) audioOut_->stop(*o, *a);
+}
+
+std::vector<AudioEvent> Engine::takeAudioEvents() { return std::exchange(audioEvents_, {}); }
+
+void Engine::playParticles(Object* o) {
+    auto* p = particlesOf(o);
+    if (!p) return;
+    p->playing = true;
+    p->elapsed = 0;
+    p->emitCarry = 0;
+}
+
+void Engine::stopParticles(Object* o) {
+    if (auto* p = particlesOf(o)) p->playing = false;
+}
+
+} // namespace engine

@@ -1,0 +1,213 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/behaviour.hpp"
+#include "engine/components.hpp"
+#include "engine/object.hpp"
+#include "engine/registry.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene.hpp"
+#include "engine/sequence.hpp"
+#include "engine/tween/tweens.hpp"
+
+namespace engine {
+
+class Prefs;
+class Ads;
+class Links;
+class LocalClock;
+class Random;
+class Log;
+struct LinkSettings;
+class SceneLoader;
+
+/// The services a game uses; null entries get built-in fallbacks
+/// (in-memory store, silent adverts and links, a fixed clock, seed 0).
+struct Services {
+    Prefs* prefs = nullptr;
+    Ads* ads = nullptr;
+    Links* links = nullptr;
+    LocalClock* clock = nullptr;
+    Random* random = nullptr;
+    Log* log = nullptr;
+    const LinkSettings* linkSettings = nullptr;
+};
+
+/// Audio starts and stops, recorded for the headless runner and handed to the
+/// front end's mixer.
+struct AudioEvent {
+    double time;
+    bool play;
+    Object* source;
+    std::string objectName;
+};
+class AudioOut {
+public:
+    virtual ~AudioOut() = default;
+    virtual void play(Object& o, AudioSource& src) = 0;
+    virtual void stop(Object& o, AudioSource& src) = 0;
+};
+
+/// A scene load as it happened.
+struct LoadRecord {
+    double time;
+    std::string scene;
+};
+
+/// The engine: scenes, behaviours, timed sequences, tweens, input and the
+/// frame loop. One per process (tests may make several).
+class Engine {
+public:
+    Engine(Registry& registry, Resources& resources, Services services = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Registry& registry() { return registry_; }
+    Resources& resources() { return resources_; }
+    Tweens& tweens() { return tweens_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Prefs& prefs() { return *services_.prefs; }
+    Ads& ads() { return *services_.ads; }
+    Links& links() { return *services_.links; }
+    LocalClock& clock() { return *services_.clock; }
+    Random& random() { return *services_.random; }
+    Log& log() { return *services_.log; }
+    const LinkSettings& linkSettings() { return *services_.linkSettings; }
+    void setAudioOut(AudioOut* out) { audioOut_ = out; }
+
+    // Time
+    double time() const { return time_; }
+    float deltaTime() const { return dt_; }
+    uint64_t frameCount() const { return frame_; }
+    float timeScale = 1;
+    bool multiTouch = true;
+    AudioListener listener;
+
+    /// Runs one frame of `baseDt` seconds (scaled by timeScale).
+    void frame(float baseDt);
+
+    // Scenes
+    Scene* scene() const { return scene_.get(); }
+    Scene& persistentScene() { return *persistent_; }
+    /// Requests a scene load; it happens at the end of the current frame.
+    void loadScene(std::string name);
+    /// Loads a scene now (before the first frame, tests). Returns the error, if any.
+    std::optional<std::string> loadSceneNow(const std::string& name);
+    const std::string& pendingLoad() const { return pendingLoad_; }
+    /// Builds scenes by name (the JSON scene loader by default).
+    void setSceneLoader(SceneLoader* loader) { loader_ = loader; }
+    SceneLoader* sceneLoader() const { return loader_; }
+    std::vector<LoadRecord> takeLoads();
+    /// Replaces the current scene with one built by code (tests).
+    Scene& newScene(std::string name);
+
+    // Lookups
+    /// The first active object of that name (current scene, then persistent ones).
+    Object* find(std::string_view name) const;
+    /// A path "/A/B/#1" from a root (active or not), or a bare name (find).
+    Object* findPath(std::string_view path) const;
+    /// The first live behaviour of a type, scene-wide.
+    template <class B> B* findBehaviour() const {
+        for (Behaviour* b : behaviours_)
+            if (b && !b->destroyed()) if (auto* p = dynamic_cast<B*>(b)) return p;
+        return nullptr;
+    }
+    Object* selected() const { return selected_; }
+    void setSelected(Object* o) { selected_ = o; }
+
+    // Objects and behaviours
+    Object* create(std::string name, Object* parent = nullptr);
+    /// Adds a behaviour of a registered type; awake() runs now, start() at the next frame.
+    Behaviour* addBehaviour(Object* o, const TypeInfo& type);
+    template <class B> B* addBehaviour(Object* o) {
+        const TypeInfo* t = registry_.infoOf<B>();
+        return t ? static_cast<B*>(addBehaviour(o, *t)) : nullptr;
+    }
+    Behaviour* addBehaviour(Object* o, std::string_view typeName);
+    /// Destroys a behaviour: its sequences end now; it is freed at the end of the frame.
+    void destroy(Behaviour* b);
+    /// Destroys an object and its subtree (behaviours, sequences, tweens).
+    void destroy(Object* o);
+    /// Copies an object with its children, components and behaviours at a world position.
+    Object* instantiate(Object* original, Vec3 worldPosition, Object* parent = nullptr);
+    /// Keeps the object (a root, or moved to the roots) across scene loads.
+    void dontDestroyOnLoad(Object* o);
+
+    // Bindings, input and effects
+    /// Runs a binding's handler on its target behaviour; false when it resolves to nothing.
+    bool invoke(const Binding& b);
+    /// Presses a button as a player would; returns an error reason, or empty on success.
+    std::string click(Object* buttonObject);
+    void pointerDown(Vec2 canvas);
+    void pointerMove(Vec2 canvas);
+    void pointerUp();
+    void playAudio(Object* o);
+    void stopAudio(Object* o);
+    std::vector<AudioEvent> takeAudioEvents();
+    void playParticles(Object* o);
+    void stopParticles(Object* o);
+
+    /// Canvas pixels to world units.
+    static Vec3 canvasToWorld(Vec2 c) { return {c.x * kWorldPerCanvasPx, c.y * kWorldPerCanvasPx, 0}; }
+    static constexpr float kWorldHeight = 20.f;
+    static constexpr float kWorldWidth = 11.25f;
+    static constexpr float kCanvasWidth = 1080.f;
+    static constexpr float kCanvasHeight = 1920.f;
+    static constexpr float kWorldPerCanvasPx = kWorldHeight / kCanvasHeight;
+    static constexpr float kPixelsPerUnit = 100.f;
+
+private:
+    void registerBehaviour(Behaviour* b);
+    void destroySceneNow(std::unique_ptr<Scene>& s);
+    void runStarts();
+    void runUpdates();
+    void stepComponents(float dt);
+    void dispatchInput();
+    void flushDestroyed();
+    void performLoad();
+    Object* cloneTree(Object* src, Object* parent, std::vector<std::pair<Object*, Object*>>& map);
+
+    Registry& registry_;
+    Resources& resources_;
+    Services services_;
+    struct Fallbacks;
+    std::unique_ptr<Fallbacks> fallbacks_;
+    Tweens tweens_;
+    Scheduler scheduler_;
+    SceneLoader* loader_ = nullptr;
+    std::unique_ptr<SceneLoader> ownLoader_;
+    AudioOut* audioOut_ = nullptr;
+
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> persistent_;
+    std::string pendingLoad_;
+    bool loadRequested_ = false;
+    std::vector<LoadRecord> loads_;
+    std::vector<AudioEvent> audioEvents_;
+
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<std::unique_ptr<Behaviour>> graveyard_;
+    bool behavioursDirty_ = false;
+
+    Object* selected_ = nullptr;
+    struct PointerEv { int kind; Vec2 pos; };
+    std::vector<PointerEv> pointerQueue_;
+    Object* pressed_ = nullptr;
+    Vec2 pointerPos_;
+    Vec2 pressPos_;
+    bool pointerDown_ = false;
+    bool dragging_ = false;
+
+    double time_ = 0;
+    float dt_ = 0;
+    uint64_t frame_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/resources.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+#include "engine/services/log.hpp"
+
+namespace engine {
+
+namespace detail_resources {
+bool isImage(const std::filesystem::path& p) {
+    const auto ext = p.extension().string();
+    return ext == ".svg" || ext == ".png";
+}
+
+std::pair<int, int> svgSize(const std::string& head) {
+    // The root element's width and height attributes (plain numbers or px).
+    const size_t at = head.find("<svg");
+    if (at == std::string::npos) return {0, 0};
+    const size_t end = head.find('>', at);
+    const std::string tag = head.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    auto attr = [&tag](const char* name) -> float {
+        const std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)");
+        std::smatch m;
+        return std::regex_search(tag, m, re) ? std::stof(m[1]) : 0.f;
+    };
+    float w = attr("width"), h = attr("height");
+    if (w <= 0 || h <= 0) {
+        const std::regex vb("viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
+        std::smatch m;
+        if (std::regex_search(tag, m, vb)) { w = std::stof(m[1]); h = std::stof(m[2]); }
+    }
+    return {int(w + 0.5f), int(h + 0.5f)};
+}
+} // namespace detail_resources
+
+std::pair<int, int> Resources::readImageSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {0, 0};
+    char buf[4096] = {};
+    in.read(buf, sizeof buf);
+    const auto n = static_cast<size_t>(in.gcount());
+    if (file.extension() == ".png") {
+        if (n < 24 || std::memcmp(buf, "\x89PNG", 4) != 0) return {0, 0};
+        auto be = [&](size_t o) {
+            return int((uint8_t(buf[o]) << 24) | (uint8_t(buf[o + 1]) << 16) | (uint8_t(buf[o + 2]) << 8) | uint8_t(buf[o + 3]));
+        };
+        return {be(16), be(20)};
+    }
+    return detail_resources::svgSize(std::string(buf, n));
+}
+
+Resources::Resources(std::filesystem::path assetsDir, Log* log) : assets_(std::move(assetsDir)), log_(log) {
+    scan(assets_ / "art");
+    scan(assets_ / "resources");
+}
+
+void Resources::scan(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return;
+    std::vector<std::filesystem::path> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec); it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        if (it->is_regular_file() && detail_resources::isImage(it->path())) files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) {
+        const std::string stem = f.stem().string();
+        if (byName_.count(stem)) {
+            if (log_) log_->write("duplicate sprite name \"" + stem + "\": " + f.string() + " ignored");
+            continue;
+        }
+        auto [w, h] = readImageSize(f);
+        storage_.push_back(std::make_unique<SpriteAsset>(SpriteAsset{stem, f, w, h}));
+        byName_[stem] = storage_.back().get();
+        std::error_code rc;
+        const auto rel = std::filesystem::relative(f, assets_ / "resources", rc);
+        if (!rc && !rel.empty() && rel.native()[0] != '.') {
+            auto key = rel;
+            key.replace_extension();
+            byPath_[key.generic_string()] = storage_.back().get();
+        }
+    }
+}
+
+Sprite Resources::sprite(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+Sprite Resources::loadByPath(std::string_view resourcePath) {
+    // Only plain relative paths inside assets/resources: no "..", no absolute, no backslashes.
+    if (resourcePath.empty() || resourcePath[0] == '/' || resourcePath.find('\\') != std::string_view::npos)
+        return nullptr;
+    std::string_view rest = resourcePath;
+    while (!rest.empty()) {
+        const size_t s = rest.find('/');
+        const std::string_view seg = rest.substr(0, s);
+        if (seg.empty() || seg == "." || seg == "..") return nullptr;
+        if (s == std::string_view::npos) break;
+        rest.remove_prefix(s + 1);
+    }
+    auto it = byPath_.find(resourcePath);
+    return it == byPath_.end() ? nullptr : it->second;
+}
+
+Sprite Resources::addSprite(std::string name, int width, int height) {
+    if (auto s = sprite(name)) return s;
+    storage_.push_back(std::make_unique<SpriteAsset>(SpriteAsset{name, {}, width, height}));
+    byName_[name] = storage_.back().get();
+    return storage_.back().get();
+}
+
+std::optional<std::array<float, 4>> Resources::cropOf(std::string_view spriteName) {
+    if (!cropsLoaded_) {
+        cropsLoaded_ = true;
+        std::ifstream in(assets_ / "art" / "wearables.json");
+        if (in) {
+            try {
+                auto doc = nlohmann::json::parse(in);
+                for (auto& [k, v] : doc.items()) {
+                    if (!v.is_object() || !v.contains("crop") || !v["crop"].is_array() || v["crop"].size() != 4) continue;
+                    std::array<float, 4> box{};
+                    for (size_t i = 0; i < 4; ++i) box[i] = v["crop"][i].get<float>();
+                    crops_[k] = box;
+                }
+            } catch (const std::exception& e) {
+                if (log_) log_->write(std::string("art/wearables.json unreadable: ") + e.what());
+            }
+        }
+    }
+    auto it = crops_.find(spriteName);
+    if (it == crops_.end()) return std::nullopt;
+    return it->second;
+}
+
+} // namespace engine

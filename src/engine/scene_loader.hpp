@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class Engine;
+class Object;
+class Registry;
+struct TypeInfo;
+class Resources;
+class Scene;
+
+/// Builds scenes from JSON files in assets/scenes (prefabs in assets/prefabs).
+/// A file with an unknown key, type, field or handler, a reference that
+/// resolves to nothing, or bad JSON is refused with one message naming the
+/// file, the object path and the name or value at fault.
+class SceneLoader {
+public:
+    SceneLoader(Registry& registry, Resources& resources);
+
+    /// Builds the scene `name` into `into`; false with `error` set on failure.
+    /// Behaviours are created with their fields set; the engine registers them.
+    bool build(Engine& engine, const std::string& name, Scene& into, std::string& error);
+    /// Builds from a JSON text (tests); `file` names it in messages.
+    bool buildFromText(Engine& engine, const std::string& text, const std::string& file, Scene& into, std::string& error);
+
+    /// Names of the scene files found (stems), sorted.
+    std::vector<std::string> sceneNames() const;
+    std::filesystem::path scenesDir() const;
+
+    /// Wiring used while building (behaviours get their type, object and engine).
+    static void wire(Behaviour& b, const TypeInfo* t, Object* o, Engine* e);
+    static void adopt(Object& o, std::unique_ptr<Behaviour> b);
+
+private:
+    Registry& registry_;
+    Resources& resources_;
+};
+
+} // namespace engine
