@@ -177,8 +177,8 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::open() {
     bool fresh = objects == 0 && appId == 0 && version == 0;
     if (!fresh) {
         if (appId != kApplicationId || version != kSchemaVersion)
-            return fail(OpenStatus::unreadable, "another schema (application_id " + std::to_string(appId) +
-                                                    ", user_version " + std::to_string(version) + ")");
+            return fail(OpenStatus::unreadable, "another schema: application_id " + std::to_string(appId) +
+                                                    ", user_version " + std::to_string(version));
         // The table must have our columns.
         Statement s;
         rc = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &s.stmt, nullptr);
@@ -194,7 +194,7 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::open() {
             return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
         }
         if (columns != "key,type,ival,sval,")
-            return fail(OpenStatus::unreadable, "another schema (table prefs has columns '" + columns + "')");
+            return fail(OpenStatus::unreadable, "another schema: table prefs has columns '" + columns + "'");
         // Every page must be readable (a truncated or damaged file fails here).
         Statement q;
         rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &q.stmt, nullptr);

@@ -1,0 +1,225 @@
+#include "engine/services/links.hpp"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/services/log.hpp"
+
+extern char** environ;
+
+namespace engine {
+
+namespace links_detail {
+
+std::string trimSlash(std::string host) {
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    return host;
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+/// The address as it may be shown in a log line: control bytes escaped.
+std::string printable(std::string_view url) {
+    std::string out;
+    for (unsigned char c : url) {
+        if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+void refuse(Log* log, std::string_view url) {
+    if (log)
+        log->write("links: refused to open \"" + printable(url) + "\": only http and https addresses are opened");
+}
+
+} // namespace links_detail
+
+using namespace links_detail;
+
+std::string percentEncode(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+std::string LinkSettings::detailsUrl() const {
+    return trimSlash(storeHost) + "/store/apps/details?id=" + percentEncode(appId);
+}
+
+std::string LinkSettings::developerUrl() const {
+    return trimSlash(storeHost) + "/store/apps/developer?id=" + percentEncode(developerAccount);
+}
+
+std::string LinkSettings::privacyUrl() const {
+    return trimSlash(policyHost) + "/document/d/" + percentEncode(policyDocument) + "/edit";
+}
+
+bool isOpenableUrl(std::string_view url) {
+    size_t rest;
+    if (startsWithNoCase(url, "https://"))
+        rest = 8;
+    else if (startsWithNoCase(url, "http://"))
+        rest = 7;
+    else
+        return false;
+    if (url.size() <= rest || url[rest] == '/') return false; // no host
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+std::filesystem::path defaultLinkSettingsPath() {
+#ifdef RUNWAY_ASSETS_DIR
+    return std::filesystem::path(RUNWAY_ASSETS_DIR) / "settings.json";
+#else
+    return "assets/settings.json";
+#endif
+}
+
+LinkSettings loadLinkSettings(const std::filesystem::path& path, std::string* error) {
+    const LinkSettings defaults;
+    auto bad = [&](const std::string& why) {
+        if (error) *error = "settings: " + path.string() + ": " + why + "; using the default link settings";
+        return defaults;
+    };
+    if (error) error->clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return bad(std::string("cannot read the file (") + std::strerror(errno) + ")");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
+    if (doc.is_discarded()) return bad("not valid JSON");
+    if (!doc.is_object()) return bad("the top level is not an object");
+
+    LinkSettings out = defaults;
+    struct Field {
+        const char* group;
+        const char* name;
+        std::string* target;
+        bool isHost;
+    };
+    const Field fields[] = {
+        {"store", "host", &out.storeHost, true},
+        {"store", "appId", &out.appId, false},
+        {"store", "developer", &out.developerAccount, false},
+        {"policy", "host", &out.policyHost, true},
+        {"policy", "document", &out.policyDocument, false},
+    };
+    for (const char* group : {"store", "policy"})
+        if (doc.contains(group) && !doc[group].is_object())
+            return bad(std::string("\"") + group + "\" is not an object");
+    for (const Field& f : fields) {
+        if (!doc.contains(f.group) || !doc[f.group].contains(f.name)) continue;
+        const nlohmann::json& v = doc[f.group][f.name];
+        std::string where = std::string(f.group) + "." + f.name;
+        if (!v.is_string()) return bad(where + " is not a text");
+        std::string text = v.get<std::string>();
+        if (text.empty()) return bad(where + " is empty");
+        if (f.isHost && !isOpenableUrl(text)) return bad(where + " is not an http or https address");
+        *f.target = std::move(text);
+    }
+    return out;
+}
+
+bool RecordingLinks::open(const std::string& url) {
+    if (!isOpenableUrl(url)) {
+        refuse(log_, url);
+        return false;
+    }
+    opened_.push_back(url);
+    return true;
+}
+
+std::vector<std::string> RecordingLinks::takeNew() {
+    std::vector<std::string> out(opened_.begin() + static_cast<long>(taken_), opened_.end());
+    taken_ = opened_.size();
+    return out;
+}
+
+XdgLinks::XdgLinks(Log* log, std::string program) : log_(log), program_(std::move(program)) {}
+
+XdgLinks::~XdgLinks() { reap(); }
+
+void XdgLinks::reap() {
+    for (size_t i = 0; i < children_.size();) {
+        int status = 0;
+        pid_t r = ::waitpid(children_[i], &status, WNOHANG);
+        if (r == 0) {
+            ++i; // still running
+        } else {
+            children_.erase(children_.begin() + static_cast<long>(i)); // finished, or not ours any more
+        }
+    }
+}
+
+bool XdgLinks::open(const std::string& url) {
+    reap();
+    if (!isOpenableUrl(url)) {
+        refuse(log_, url);
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attr;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attr);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // The opener starts with default signal handling and an empty mask, in a
+    // process group of its own (a Ctrl-C of the game does not reach the browser).
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    for (int sig : {SIGINT, SIGTERM, SIGPIPE, SIGCHLD, SIGHUP, SIGQUIT}) sigaddset(&defaults, sig);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+
+    std::string arg0 = program_, arg1 = url;
+    char* argv[] = {arg0.data(), arg1.data(), nullptr};
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, program_.c_str(), &actions, &attr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) {
+        if (log_) log_->write("links: cannot start " + program_ + " for \"" + printable(url) + "\": " + std::strerror(rc));
+        return false;
+    }
+    children_.push_back(pid);
+    return true;
+}
+
+} // namespace engine
