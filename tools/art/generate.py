@@ -1,0 +1,1244 @@
+#!/usr/bin/env python3
+"""Generate every SVG sprite of Runway Duel, plus assets/art/wearables.json.
+
+Standard library only. Run from anywhere:  python3 tools/art/generate.py
+The art is flat vector shapes with dark-plum outlines; see assets/art/STYLE.md.
+Only SVG features that nanosvg (SDL2_image) rasterises are used: basic shapes,
+paths, groups with transforms, fill/stroke/opacity and linear/radial gradients.
+"""
+import json
+import math
+import os
+import random
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+ART = os.path.join(ROOT, "assets", "art")
+AVATARS = os.path.join(ROOT, "assets", "resources", "BGs_Folder", "IconsAvatar")
+
+# ---------------------------------------------------------------- palette
+OUT = "#4A2545"        # dark plum outline, every sprite
+OUT_SOFT = "#7A4A72"   # inner detail lines
+P = {
+    "blush": "#F9C6D3", "rose": "#EE7FA3", "berry": "#B8437A", "lilac": "#D9C4F2",
+    "lavender": "#A58BDB", "mint": "#B5EAD7", "teal": "#5FBFB0", "sky": "#A7D8F2",
+    "butter": "#FFE7A3", "peach": "#FFC9A8", "coral": "#F5867A", "gold": "#F2C14E",
+    "golddk": "#C98E2A", "cream": "#FFF6EE", "white": "#FFFFFF", "night": "#3D3A6B",
+    "red": "#D8435F", "wine": "#8E2B4F", "silver": "#DDE3EE", "denim": "#7FA3D6",
+    "emerald": "#3FA37E", "navy": "#4B5A9A", "ivory": "#FFF9E8", "plum": OUT,
+}
+SKIN = {  # name: (fill, shade)
+    "fair": ("#F8D8C2", "#EBB89D"), "light": ("#F2C7A5", "#DFA682"),
+    "tan": ("#D9A077", "#C0845C"), "brown": ("#B9805E", "#9C6546"),
+    "deep": ("#8A5A40", "#6F4430"), "rosy": ("#F5CDB8", "#E2A890"),
+}
+HAIRC = {
+    "brown": "#6B4234", "black": "#2F2236", "blonde": "#F0CE8A", "auburn": "#A6543A",
+    "pink": "#F29BC0", "lilac": "#B9A0E6", "chestnut": "#8A5236", "honey": "#D9A35B",
+}
+MW = 4      # outline width of the model and wearables (px at 100 px/unit)
+UW = 4      # outline width of interface sprites (canvas px)
+
+
+def shade(c, k):
+    """Mix colour c toward black (k<0) or white (k>0) by |k|."""
+    c = c.lstrip("#")
+    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
+    t = 255 if k > 0 else 0
+    k = abs(k)
+    r, g, b = (round(v + (t - v) * k) for v in (r, g, b))
+    return "#%02X%02X%02X" % (r, g, b)
+
+
+# ---------------------------------------------------------------- svg writing
+def f(v):
+    if isinstance(v, float):
+        s = "%.1f" % v
+        return s[:-2] if s.endswith(".0") else s
+    return str(v)
+
+
+_GRADS = []
+
+
+def lin(stops, x1=0, y1=0, x2=0, y2=1):
+    gid = "g%d" % len(_GRADS)
+    st = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
+    _GRADS.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
+                  % (gid, f(x1), f(y1), f(x2), f(y2), st))
+    return "url(#%s)" % gid
+
+
+def rad(stops, cx=0.5, cy=0.5, r=0.5):
+    gid = "g%d" % len(_GRADS)
+    st = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
+    _GRADS.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
+                  % (gid, f(cx), f(cy), f(r), st))
+    return "url(#%s)" % gid
+
+
+def _attrs(fill, stroke, sw, extra):
+    a = ' fill="%s"' % (fill or "none")
+    if stroke:
+        a += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, f(sw))
+    for k, v in extra.items():
+        a += ' %s="%s"' % (k.replace("_", "-"), f(v) if isinstance(v, (int, float)) else v)
+    return a
+
+
+def path(d, fill=None, stroke=OUT, sw=MW, **kw):
+    return '<path d="%s"%s/>' % (d, _attrs(fill, stroke, sw, kw))
+
+
+def circ(cx, cy, r, fill=None, stroke=OUT, sw=MW, **kw):
+    return '<circle cx="%s" cy="%s" r="%s"%s/>' % (f(cx), f(cy), f(r), _attrs(fill, stroke, sw, kw))
+
+
+def ell(cx, cy, rx, ry, fill=None, stroke=OUT, sw=MW, **kw):
+    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s"%s/>' % (f(cx), f(cy), f(rx), f(ry), _attrs(fill, stroke, sw, kw))
+
+
+def rect(x, y, w, h, rx=0, fill=None, stroke=OUT, sw=MW, **kw):
+    r = ' rx="%s"' % f(rx) if rx else ""
+    return '<rect x="%s" y="%s" width="%s" height="%s"%s%s/>' % (f(x), f(y), f(w), f(h), r, _attrs(fill, stroke, sw, kw))
+
+
+def line(x1, y1, x2, y2, stroke=OUT, sw=MW, **kw):
+    return '<line x1="%s" y1="%s" x2="%s" y2="%s"%s/>' % (f(x1), f(y1), f(x2), f(y2), _attrs(None, stroke, sw, kw))
+
+
+def poly(pts, fill=None, stroke=OUT, sw=MW, **kw):
+    s = " ".join("%s,%s" % (f(x), f(y)) for x, y in pts)
+    return '<polygon points="%s"%s/>' % (s, _attrs(fill, stroke, sw, kw))
+
+
+def pline(pts, stroke=OUT, sw=MW, **kw):
+    s = " ".join("%s,%s" % (f(x), f(y)) for x, y in pts)
+    return '<polyline points="%s"%s/>' % (s, _attrs(None, stroke, sw, kw))
+
+
+def g(parts, transform=None, **kw):
+    a = ' transform="%s"' % transform if transform else ""
+    for k, v in kw.items():
+        a += ' %s="%s"' % (k.replace("_", "-"), f(v) if isinstance(v, (int, float)) else v)
+    return "<g%s>%s</g>" % (a, "".join(flat(parts)))
+
+
+def flat(parts):
+    out = []
+    for p in parts:
+        if isinstance(p, (list, tuple)):
+            out.extend(flat(p))
+        elif p:
+            out.append(p)
+    return out
+
+
+NAMES = {}
+WEARABLES = {}
+
+
+def save(group_dir, name, w, h, parts):
+    """Write one sprite; names are unique across the whole assets tree."""
+    global _GRADS
+    assert name not in NAMES, "duplicate sprite name " + name
+    d = os.path.join(ART, group_dir) if not os.path.isabs(group_dir) else group_dir
+    os.makedirs(d, exist_ok=True)
+    defs = "<defs>%s</defs>" % "".join(_GRADS) if _GRADS else ""
+    body = "".join(flat(parts))
+    s = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s%s</svg>\n'
+         % (w, h, w, h, defs, body))
+    p = os.path.join(d, name + ".svg")
+    with open(p, "w") as fh:
+        fh.write(s)
+    NAMES[name] = p
+    _GRADS = []
+
+
+# ---------------------------------------------------------------- smooth paths
+def spath(pts, closed=True):
+    """Smooth (Catmull-Rom) path through pts; a point (x, y, 'c') is a corner."""
+    P_ = [(p[0], p[1]) for p in pts]
+    C_ = [len(p) > 2 for p in pts]
+    n = len(P_)
+    T = []
+    for i in range(n):
+        if C_[i] or (not closed and (i == 0 or i == n - 1)):
+            T.append((0.0, 0.0))
+        else:
+            a, b = P_[(i - 1) % n], P_[(i + 1) % n]
+            T.append(((b[0] - a[0]) / 2.0, (b[1] - a[1]) / 2.0))
+    d = "M%s,%s" % (f(float(P_[0][0])), f(float(P_[0][1])))
+    segs = n if closed else n - 1
+    for i in range(segs):
+        a, b = P_[i], P_[(i + 1) % n]
+        ta, tb = T[i], T[(i + 1) % n]
+        if ta == (0.0, 0.0) and tb == (0.0, 0.0):
+            d += "L%s,%s" % (f(float(b[0])), f(float(b[1])))
+            continue
+        c1 = (a[0] + ta[0] / 3, a[1] + ta[1] / 3)
+        c2 = (b[0] - tb[0] / 3, b[1] - tb[1] / 3)
+        d += "C%s,%s %s,%s %s,%s" % tuple(f(float(v)) for v in (c1[0], c1[1], c2[0], c2[1], b[0], b[1]))
+    return d + ("Z" if closed else "")
+
+
+def mirror_pts(pts, cx=300):
+    return [((2 * cx - p[0]),) + tuple(p[1:]) for p in pts]
+
+
+def sym(left, cx=300):
+    """Closed point list from a left half (top centre .. bottom centre)."""
+    right = mirror_pts(left[1:-1], cx)[::-1]
+    return list(left) + right
+
+
+def sympath(left, cx=300):
+    return spath(sym(left, cx))
+
+
+def half_width(left, y, cx=300):
+    """Half width of a symmetric shape at height y from its left side points."""
+    side = [p for p in left if p[0] != cx]
+    for a, b in zip(side, side[1:]):
+        if min(a[1], b[1]) <= y <= max(a[1], b[1]) and a[1] != b[1]:
+            t = (y - a[1]) / (b[1] - a[1])
+            return cx - (a[0] + (b[0] - a[0]) * t)
+    return 0
+
+
+def cut_below(left, yc, sag=0, cx=300):
+    """Left half of the part of a shape below height yc (for hem bands)."""
+    out = [(cx, yc + sag, "c")]
+    side = left[1:]
+    for i in range(len(side) - 1):
+        a, b = side[i], side[i + 1]
+        if a[1] <= yc < b[1]:
+            t = (yc - a[1]) / (b[1] - a[1])
+            out.append((a[0] + (b[0] - a[0]) * t, yc, "c"))
+            out.extend(side[i + 1:])
+            return out
+    return None
+
+
+def cut_above(left, yc, sag=0, cx=300):
+    """Left half of the part of a shape above height yc."""
+    out = []
+    for i in range(len(left) - 1):
+        a, b = left[i], left[i + 1]
+        out.append(a)
+        if a[1] <= yc < b[1]:
+            t = (yc - a[1]) / (b[1] - a[1])
+            out.append((a[0] + (b[0] - a[0]) * t, yc, "c"))
+            out.append((cx, yc + sag, "c"))
+            return out
+    return None
+
+
+# ================================================================ THE MODEL
+# Anchors in the 600x1400 model canvas (px, y down). Written once; STYLE.md
+# repeats them. Left/right mean the viewer's left/right.
+A = {
+    "head_top": (300, 84), "hair_top": (300, 60), "hairline": (300, 122),
+    "forehead": (300, 140), "brow_l": (268, 156), "brow_r": (332, 156),
+    "eye_l": (268, 183), "eye_r": (332, 183), "nose_tip": (300, 224),
+    "nostril_r": (309, 224), "lips": (300, 250), "chin": (300, 284),
+    "ear_l": (226, 190), "ear_r": (374, 190), "lobe_l": (228, 213), "lobe_r": (372, 213),
+    "neck_base": (300, 322), "shoulder_l": (222, 340), "shoulder_r": (378, 340),
+    "waist": (300, 612), "hips": (300, 730), "wrist_l": (182, 785), "wrist_r": (418, 785),
+    "hand_r": (420, 842), "feet": (300, 1362),
+}
+
+TORSO_L = [(300, 262, "c"), (283, 262, "c"), (282, 300), (262, 320), (232, 332), (220, 350),
+           (226, 392), (229, 440), (240, 520), (256, 600), (248, 650), (230, 690), (224, 740),
+           (226, 820), (234, 920), (240, 1010), (238, 1080), (246, 1180), (262, 1296), (266, 1318, "c"),
+           (288, 1318, "c"), (290, 1250), (286, 1120), (288, 1010), (292, 900), (297, 810), (300, 796, "c")]
+
+ARM_L = [(240, 336), (222, 336), (206, 350), (200, 390), (196, 480), (188, 600), (178, 700),
+         (170, 790), (166, 822), (168, 852), (178, 874), (190, 868), (197, 842), (194, 800),
+         (200, 700), (212, 600), (220, 500), (226, 420), (229, 392), (236, 372)]
+
+FACE = [(300, 84), (346, 90), (370, 126), (370, 172), (362, 222), (340, 258), (300, 284), (260, 258),
+        (238, 222), (230, 172), (230, 126), (254, 90)]
+
+EYE_LID = "M252,184 Q268,168 284,183"          # upper lid of the left eye
+EYE_WHITE = "M252,184 Q268,168 284,183 Q268,195 252,184Z"
+LIP_UP = "M280,250 Q289,241 296,243 Q300,245 304,243 Q311,241 320,250 Q300,254 280,250Z"
+LIP_LO = "M280,250 Q300,254 320,250 Q312,263 300,264 Q288,263 280,250Z"
+
+
+def mir(parts_fn):
+    """Draw a left-side element and its mirror image."""
+    return [parts_fn, g([parts_fn], transform="translate(600,0) scale(-1,1)")]
+
+
+def arm_parts(skin):
+    fill = path(spath(ARM_L), skin, None)
+    edge = path(spath(ARM_L[1:-1], closed=False), None)
+    return [fill, edge]
+
+
+def face_features(skin, sh, eye="#6B4A3A", brow="#5A3A2E", lips="#D98C8C", variant=0):
+    parts = []
+    # brows
+    if variant == 0:
+        b = path("M250,160 Q266,146 288,155", None, brow, 5)
+    else:
+        b = path("M249,161 Q262,149 289,153 L288,158 Q264,155 250,164Z", brow, brow, 2)
+    parts += mir(b)
+    # eyes
+    eyel = [path(EYE_WHITE, "#FFFFFF", None), circ(268, 183, 6.5, eye, None), circ(268, 183, 3.2, "#2B1B2A", None),
+            circ(270.5, 180.5, 1.8, "#FFFFFF", None),
+            path(EYE_LID + " L286,180", None, OUT, 3.2),
+            path("M256,189 Q268,195 281,189", None, sh, 1.6)]
+    parts += mir(g(eyel))
+    # nose
+    if variant == 0:
+        parts.append(path("M297,200 Q295,214 291,222 Q295,228 300,227 Q305,228 309,222", None, sh, 2.6))
+    else:
+        parts.append(path("M296,198 Q293,214 289,221 Q293,229 300,228 Q307,229 311,221", None, sh, 2.8))
+        parts.append(circ(347, 232, 2, shade(sh, -0.3), None))  # beauty mark
+    # lips (make-up layers draw over these exact shapes)
+    parts.append(path(LIP_UP, lips, OUT, 2))
+    parts.append(path(LIP_LO, shade(lips, 0.12), OUT, 2))
+    parts.append(path("M283,250 Q300,253 317,250", None, OUT, 1.6))
+    # blush
+    parts += mir(ell(252, 222, 12, 7, "#F49CA8", None, opacity=0.35))
+    return parts
+
+
+def body_parts(skin, sh, eye, brow, lips, variant, slip="#FBE6DF", shoe="#E9A3A8", hair="#5A3A2E"):
+    parts = []
+    parts.append(path(sympath(TORSO_L), skin, OUT))
+    # knees and collarbone hints
+    parts += mir(path("M262,1010 Q268,1016 276,1010", None, sh, 2))
+    parts += mir(path("M262,336 Q274,342 288,340", None, sh, 2))
+    parts.append(path("M284,272 Q300,298 316,272 L316,292 Q300,306 284,292Z", sh, None, opacity=0.6))
+    # slip: strapless bandeau one-piece with short legs, the model is never bare
+    slip_l = [(300, 420, "c"), (270, 404), (234, 404, "c"), (232, 440), (242, 520), (259, 600),
+              (244, 660), (228, 720), (227, 776, "c"), (295, 792, "c"), (300, 798, "c")]
+    parts.append(path(sympath(slip_l), slip, OUT))
+    parts.append(path("M238,412 Q270,410 300,426 Q330,410 362,412", None, shade(slip, -0.18), 2))
+    parts += mir(arm_parts(skin))
+    # shoes: plain pumps
+    shoe_l = [(262, 1300), (290, 1300), (293, 1338), (286, 1364), (268, 1364), (259, 1338)]
+    parts += mir(path(spath(shoe_l), shoe, OUT))
+    # ears then head
+    ear = path("M236,166 C220,156 212,176 217,194 C220,208 226,218 236,216Z", skin, OUT)
+    parts += mir(ear)
+    parts += mir(path("M230,176 Q222,186 228,200", None, sh, 2))
+    parts.append(path(spath(FACE), skin, OUT))
+    # short sleek base hair so a model without a hair item is not bald; every hair item covers it
+    parts.append(path(spath([(232, 160), (228, 122), (242, 92), (270, 74), (300, 70), (330, 74), (358, 92), (372, 122),
+                             (368, 160, "c"), (356, 126), (330, 112), (300, 120, "c"), (270, 112), (244, 126),
+                             (232, 160, "c")]), hair, OUT))
+    parts += face_features(skin, sh, eye, brow, lips, variant)
+    return parts
+
+
+def player_body():
+    s, sh = SKIN["fair"]
+    return body_parts(s, sh, "#7A5236", "#6B4234", "#DE8E8E", 0)
+
+
+def rival_body():
+    s, sh = SKIN["brown"]
+    return body_parts(s, sh, "#3E2A22", "#2F2236", "#B4626A", 1, slip="#E9E0F5", shoe="#B98AD0", hair="#2F2236")
+
+
+# ================================================================ HAIR
+def hair_cap(c, part=300, fringe=None, top=58, hl=None):
+    """Crown of hair over the head top, leaving forehead, face and ears clear."""
+    hi = hl or shade(c, 0.28)
+    dk = shade(c, -0.25)
+    p = part
+    outer = [(226, 170), (219, 128), (232, 88), (262, 66), (300, top), (338, 66), (368, 88), (381, 128), (374, 170)]
+    inner = [(364, 152, "c"), (354, 126), (334, 112), (p + 6, 116), (p, 124, "c"), (p - 6, 116), (266, 112),
+             (246, 126), (236, 152, "c")]
+    if fringe == "straight":
+        inner = [(368, 150, "c"), (364, 142, "c"), (236, 142, "c"), (232, 150, "c")]
+    elif fringe == "sweep":
+        inner = [(366, 152, "c"), (356, 122), (320, 108), (280, 118), (250, 136), (236, 152, "c")]
+    parts = [path(spath(outer + inner), c, OUT)]
+    # strands
+    parts.append(path("M%d,%d Q%d,84 262,76" % (p - 8, 112, (p + 262) // 2 - 6), None, hi, 3))
+    parts.append(path("M%d,%d Q%d,84 338,76" % (p + 8, 112, (p + 338) // 2 + 6), None, hi, 3))
+    parts.append(path("M246,120 Q240,100 256,82", None, dk, 2.5))
+    return parts
+
+
+def side_lock(c, length=560, wave=0, side="l"):
+    """Long hair falling beside the face and over the shoulder, outside lobes and neck."""
+    w = wave
+    pts = [(236, 130), (212, 160), (201 - w, 220), (197 + w, 300), (190 - w, 400), (196 + w, 480),
+           (206, length - 30), (216, length, "c"), (234, length - 40), (238 - w, 460), (246 + w, 390),
+           (258, 332), (264, 312), (279, 298), (270, 280), (252, 262), (232, 236), (217, 204), (222, 164)]
+    pts = [p for p in pts if p[1] <= length or len(p) > 2]
+    shp = path(spath(pts), c, OUT)
+    hl = path("M214,190 Q206,%d %d,%d" % (length // 2, 204 + w, length - 60), None, shade(c, 0.28), 3)
+    parts = [shp, hl]
+    return parts if side == "l" else [g(parts, transform="translate(600,0) scale(-1,1)")]
+
+
+def bun(cx, cy, r, c):
+    return [circ(cx, cy, r, c, OUT), path("M%s,%s Q%s,%s %s,%s" % (cx - r * .7, cy, cx, cy - r * 1.1, cx + r * .7, cy),
+                                          None, shade(c, -0.25), 3),
+            path("M%s,%s Q%s,%s %s,%s" % (cx - r * .5, cy + r * .45, cx, cy - r * .2, cx + r * .6, cy + r * .3),
+                 None, shade(c, 0.3), 3)]
+
+
+def pearls_arc(pts, r=4.5, col="#FFFFFF"):
+    return [circ(x, y, r, col, OUT, 2) for x, y in pts]
+
+
+def hair_01():  # bridal: high top bun, pearl pins, soft tendrils
+    c = HAIRC["brown"]
+    return [bun(300, 46, 36, c), hair_cap(c, 300, top=62),
+            pearls_arc([(272, 30), (300, 18), (328, 30)], 5),
+            path("M236,150 Q228,176 238,200 Q244,214 238,232", None, c, 4)]
+
+
+def hair_02():  # bridal: side-swept chignon at the left of the neck
+    c = HAIRC["blonde"]
+    sweep = path(spath([(226, 150), (206, 180), (198, 226), (210, 262), (240, 286, "c"), (250, 262),
+                        (226, 236), (218, 200), (226, 168, "c")]), c, OUT)
+    return [sweep, bun(232, 272, 30, c), bun(208, 246, 22, c), hair_cap(c, 332, "sweep"),
+            pearls_arc([(212, 226), (222, 246), (250, 252)], 4)]
+
+
+def hair_03():  # bridal: braided crown
+    c = HAIRC["auburn"]
+    parts = [hair_cap(c, 300, top=62)]
+    for i in range(11):
+        a = math.radians(200 + i * 14)
+        x, y = 300 + 86 * math.cos(a), 138 + 82 * math.sin(a)
+        parts.append(ell(x, y, 17, 12, shade(c, 0.1), OUT, 3, transform="rotate(%d %s %s)" % (i * 14 - 70, f(x), f(y))))
+    parts.append(path("M224,150 Q214,190 226,214", None, c, 4))
+    parts.append(path("M376,150 Q386,190 374,214", None, c, 4))
+    return parts
+
+
+def hair_04():  # bridal: half-up, long soft waves
+    c = HAIRC["honey"]
+    return [side_lock(c, 560, 6, "l"), side_lock(c, 560, 6, "r"), hair_cap(c, 300, top=60),
+            path("M262,70 Q300,96 338,70", None, shade(c, -0.25), 3)]
+
+
+def hair_05():  # festive: long braid over the left shoulder, gold tassel
+    c = HAIRC["black"]
+    parts = [path(spath([(228, 140), (210, 170), (206, 230), (226, 270, "c"), (242, 262), (222, 222), (226, 170, "c")]), c, OUT)]
+    for i in range(9):
+        y = 270 + i * 40
+        x = 234 + 10 * math.sin(i * 0.6)
+        parts.append(ell(x - 7, y, 17, 22, c, OUT, 3, transform="rotate(-25 %s %s)" % (f(x - 7), f(y))))
+        parts.append(ell(x + 7, y + 20, 17, 22, shade(c, 0.08), OUT, 3, transform="rotate(25 %s %s)" % (f(x + 7), f(y + 20))))
+    parts.append(rect(222, 632, 26, 14, 4, P["gold"], OUT, 3))
+    for i in range(5):
+        parts.append(line(226 + i * 4.5, 646, 224 + i * 5.5, 690, P["gold"], 3))
+    parts.append(path(spath([(372, 140), (388, 168), (384, 200), (376, 180, "c")]), c, OUT))
+    parts.append(hair_cap(c, 300))
+    parts.append(pearls_arc([(252, 92), (300, 76), (348, 92)], 4, P["gold"]))
+    return parts
+
+
+def hair_06():  # festive: sleek centre part, side bun with a white flower string
+    c = HAIRC["chestnut"]
+    parts = [path(spath([(374, 150), (394, 180), (402, 226), (390, 262), (360, 286, "c"), (350, 262),
+                         (374, 236), (382, 200), (374, 168, "c")]), c, OUT)]
+    parts += bun(370, 268, 32, c)
+    for i in range(9):
+        a = math.radians(150 + i * 28)
+        parts.append(circ(370 + 38 * math.cos(a), 268 + 38 * math.sin(a), 6, "#FFFFFF", OUT, 2))
+    parts.append(hair_cap(c, 300))
+    parts.append(circ(384, 150, 9, P["rose"], OUT, 2.5))
+    return parts
+
+
+def hair_07():  # party: big curly cloud
+    c = HAIRC["black"]
+    parts = []
+    pts = []
+    for i in range(15):
+        a = math.radians(160 + i * 15.7)
+        pts.append((300 + 112 * math.cos(a), 168 + 112 * math.sin(a)))
+    for x, y in [(196, 214), (200, 252), (404, 214), (400, 252)]:
+        pts.append((x, y))
+    for x, y in pts:
+        parts.append(circ(x, y, 30, c, OUT, MW))
+    for x, y in pts:
+        parts.append(circ(x, y, 26, c, None))
+    parts.append(hair_cap(c, 300, top=60))
+    for x, y in pts[::2]:
+        parts.append(path("M%s,%s q8,-10 16,0" % (f(x - 8), f(y)), None, shade(c, 0.3), 3))
+    return parts
+
+
+def hair_08():  # party: glossy bob with a straight fringe
+    c = HAIRC["lilac"]
+    l = [(300, 56, "c"), (250, 62), (212, 100), (198, 160), (196, 220), (202, 270, "c"), (220, 276, "c"),
+         (218, 200), (228, 150), (236, 142, "c"), (300, 142, "c")]
+    parts = [path(sympath(l), c, OUT)]
+    parts.append(path("M236,142 L364,142", None, shade(c, -0.25), 3))
+    for x in (258, 280, 320, 342):
+        parts.append(line(x, 118, x + 2, 140, shade(c, -0.2), 2.5))
+    parts += mir(path("M214,110 Q204,170 208,240", None, shade(c, 0.35), 4))
+    return parts
+
+
+def hair_09():  # any mode: high pony with a bow
+    c = HAIRC["pink"]
+    tail = path(spath([(318, 58), (360, 26), (404, 48), (424, 130), (426, 240), (414, 340), (420, 410, "c"),
+                       (398, 360), (398, 250), (392, 150), (376, 92), (340, 74)]), c, OUT)
+    parts = [tail, path("M404,120 Q414,230 404,340", None, shade(c, 0.3), 3), hair_cap(c, 300, top=60)]
+    parts.append(path("M300,52 L272,34 L276,70Z", P["lilac"], OUT, 3))
+    parts.append(path("M318,54 L346,36 L342,72Z", P["lilac"], OUT, 3))
+    parts.append(circ(309, 54, 9, P["lavender"], OUT, 3))
+    return parts
+
+
+def hair_10():  # any mode: long straight curtains with a side part
+    c = HAIRC["auburn"]
+    return [side_lock(c, 620, 0, "l"), side_lock(c, 620, 0, "r"), hair_cap(c, 276, "sweep", top=58)]
+
+
+HAIRS = [hair_01, hair_02, hair_03, hair_04, hair_05, hair_06, hair_07, hair_08, hair_09, hair_10]
+HAIR_CROP = [170, 0, 260, 300]
+
+
+# ================================================================ MAKE-UP
+SHADE_L = "M252,184 Q268,168 284,183 Q285,169 269,162 Q253,160 245,172Z"
+
+
+def eyeshade(top, bottom, wing=False, glitter=None, lower=None):
+    fill = lin([(0, top), (1, bottom)])
+    part = [path(SHADE_L, fill, None, opacity=0.9)]
+    if wing:
+        part.append(path("M254,183 L238,172 L252,178Z", OUT, OUT, 2))
+    part.append(path(EYE_LID + " L286,180", None, OUT, 3.4))
+    if lower:
+        part.append(path("M256,189 Q268,195 281,189", None, lower, 2.6))
+    if glitter:
+        for x, y in [(258, 170), (266, 166), (274, 168), (262, 175), (278, 175)]:
+            part.append(circ(x, y, 1.6, glitter, None))
+    return mir(g(part))
+
+
+EYESHADES = [
+    lambda: eyeshade("#F6C4D8", P["rose"]),
+    lambda: eyeshade("#E7D8FA", P["lavender"], wing=True),
+    lambda: eyeshade("#FFF1C4", "#E2B04A", glitter="#FFFFFF"),
+    lambda: eyeshade("#C6EFE6", P["teal"], lower=P["teal"]),
+    lambda: eyeshade("#B993B8", "#5B3458", wing=True, lower="#5B3458"),
+    lambda: eyeshade("#FFE0CC", P["coral"], glitter="#FFF6D8"),
+    lambda: eyeshade("#CFE6FA", "#6E9BD8", wing=True, glitter="#FFFFFF"),
+    lambda: eyeshade("#F4D0E6", P["berry"], lower=P["gold"]),
+]
+EYESHADE_CROP = [236, 140, 128, 70]
+
+
+def lipstick(c, gloss=False, line_col=None):
+    parts = [path(LIP_UP, c, OUT, 2), path(LIP_LO, shade(c, 0.1), OUT, 2),
+             path("M283,250 Q300,253 317,250", None, shade(c, -0.35), 1.8)]
+    if gloss:
+        parts.append(path("M292,256 Q300,259 308,256", None, "#FFFFFF", 2.4, opacity=0.8))
+    if line_col:
+        parts.append(path(LIP_UP.replace("Z", "") + " M280,250 Q288,263 300,264 Q312,263 320,250", None, line_col, 1.6))
+    return parts
+
+
+LIPSTICKS = [
+    lambda: lipstick("#F08FB0", True), lambda: lipstick("#D8435F"), lambda: lipstick("#C97B70", True),
+    lambda: lipstick("#A83A6E"), lambda: lipstick("#F5867A", True), lambda: lipstick("#7A2E5A", False, "#4A2545"),
+    lambda: lipstick("#F7A8C8", True, "#D8608E"), lambda: lipstick("#B54B3E"),
+]
+LIP_CROP = [272, 228, 56, 44]
+
+
+# ================================================================ JEWELLERY
+def gem(x, y, r, c, sw=2):
+    return [circ(x, y, r, c, OUT, sw), circ(x - r * .35, y - r * .35, r * .3, "#FFFFFF", None, opacity=0.8)]
+
+
+def outlined(d, col, w):
+    """A line with a dark outline: drawn twice."""
+    return [path(d, None, OUT, w + 3), path(d, None, col, w)]
+
+
+def nose_ring(kind):
+    gd = P["gold"]
+    if kind == 1:  # small hoop
+        return outlined("M308,226 A7,7 0 1 0 316,220", gd, 2.6)
+    if kind == 2:  # stud
+        return gem(310, 222, 3.6, "#FFFFFF")
+    if kind == 3:  # hoop with a bead
+        return [outlined("M307,227 A9,9 0 1 0 317,219", gd, 2.6), gem(317, 236, 3.2, P["rose"])]
+    if kind == 4:  # bridal nath with chain to the hair
+        return [outlined("M306,226 A16,16 0 1 0 322,214", gd, 3),
+                path("M322,214 Q350,200 366,160", None, gd, 1.8),
+                pearls_arc([(338, 250), (326, 256), (312, 254)], 2.6),
+                gem(334, 207, 3, P["red"])]
+    if kind == 5:  # gem cluster stud
+        return [gem(310, 221, 3.2, P["red"]), gem(315, 226, 2.4, P["gold"]), gem(305, 226, 2.4, P["gold"])]
+    if kind == 6:  # silver ring with a pearl drop
+        return [outlined("M307,227 A8,8 0 1 0 316,220", P["silver"], 2.6), gem(314, 240, 3, "#FFFFFF")]
+    return []
+
+
+NOSE_CROPS = {1: [292, 208, 40, 40], 2: [296, 210, 28, 28], 3: [292, 208, 44, 44], 4: [288, 150, 90, 120],
+              5: [294, 208, 34, 32], 6: [292, 208, 40, 44]}
+
+
+def earring(kind):
+    """Left earring at lobe (228, 213); the right one is mirrored."""
+    x, y = A["lobe_l"]
+    gd, gdk = P["gold"], P["golddk"]
+    if kind == 1:    # pearl studs
+        e = gem(x, y, 6, "#FFFFFF")
+    elif kind == 2:  # gold hoops
+        e = outlined("M%d,%d A16,16 0 1 0 %d,%d" % (x - 1, y, x + 1, y), gd, 3.4)
+    elif kind == 3:  # jhumka bells
+        e = [line(x, y, x, y + 12, gd, 2.4), gem(x, y, 4, P["red"]),
+             path("M%d,%d Q%d,%d %d,%d L%d,%d Z" % (x - 13, y + 34, x, y + 2, x + 13, y + 34, x - 13, y + 34), gd, OUT, 2.5),
+             pearls_arc([(x - 10, y + 38), (x - 3, y + 40), (x + 4, y + 40), (x + 11, y + 38)], 2.6)]
+    elif kind == 4:  # crystal drops
+        e = [line(x, y, x, y + 20, P["silver"], 2.4), gem(x, y, 3.5, "#FFFFFF"),
+             path("M%d,%d Q%d,%d %d,%d Q%d,%d %d,%d Z" % (x, y + 18, x - 11, y + 34, x, y + 44, x + 11, y + 34, x, y + 18),
+                  P["sky"], OUT, 2.5)]
+    elif kind == 5:  # chandelier
+        e = [gem(x, y, 4, gd), path("M%d,%d L%d,%d L%d,%d Z" % (x, y + 6, x - 14, y + 30, x + 14, y + 30), gd, OUT, 2.5),
+             gem(x - 14, y + 36, 3.4, P["emerald"]), gem(x, y + 40, 3.8, P["emerald"]), gem(x + 14, y + 36, 3.4, P["emerald"])]
+    elif kind == 6:  # heart dangles
+        e = [line(x, y, x, y + 16, gd, 2.4),
+             path("M%d,%d c-10,-8 -12,-18 -4,-20 c4,-1 4,3 4,3 c0,0 0,-4 4,-3 c8,2 6,12 -4,20z" % (x, y + 36),
+                  P["rose"], OUT, 2.4)]
+    elif kind == 7:  # tassels
+        e = [gem(x, y, 4, gd), rect(x - 4, y + 6, 8, 8, 2, gd, OUT, 2)] + \
+            [line(x - 4 + i * 2.7, y + 14, x - 5 + i * 3.3, y + 44, P["berry"], 2.2) for i in range(4)]
+    elif kind == 8:  # star studs
+        e = [path("M%d,%d l3,6 6,1 -5,4 2,7 -6,-4 -6,4 2,-7 -5,-4 6,-1z" % (x, y - 8), gd, OUT, 2)]
+    else:
+        return []
+    return mir(g(e))
+
+
+EAR_CROP = {1: [212, 198, 32, 32], 2: [206, 196, 44, 52], 3: [208, 198, 40, 58], 4: [210, 200, 36, 62],
+            5: [206, 200, 44, 58], 6: [210, 200, 36, 50], 7: [212, 200, 32, 62], 8: [214, 198, 30, 32]}
+
+
+NECK_CHAIN = "M278,300 Q281,342 300,348 Q319,342 322,300"
+
+
+def necklace(kind):
+    gd = P["gold"]
+    if kind == 1:   # pearl strand with a drop
+        pts = [(300 + 22 * math.sin(t), 304 + 42 * math.sin((t + 1.5708) / 2) ** 2) for t in []]
+        pts = []
+        for i in range(13):
+            t = -1.2 + i * 0.2
+            pts.append((300 + 23 * math.sin(t), 300 + 46 * math.cos(t * 1.15)))
+        return [pearls_arc(pts, 4.2), gem(300, 358, 6, "#FFFFFF")]
+    if kind == 2:   # gold choker with gems
+        return [path("M283,284 Q300,294 317,284 L317,298 Q300,308 283,298Z", gd, OUT, 2.5),
+                gem(300, 302, 4.5, P["red"]), gem(289, 298, 3, P["emerald"]), gem(311, 298, 3, P["emerald"])]
+    if kind == 3:   # fine chain with a heart
+        return [outlined(NECK_CHAIN, gd, 1.6),
+                path("M300,372 c-14,-10 -16,-24 -6,-26 c4,-1 6,3 6,3 c0,0 2,-4 6,-3 c10,2 8,16 -6,26z", P["rose"], OUT, 2.5)]
+    if kind == 4:   # layered festive gold with coins
+        parts = [outlined("M276,300 Q279,352 300,358 Q321,352 324,300", gd, 3),
+                 outlined("M272,304 Q274,388 300,398 Q326,388 328,304", gd, 3)]
+        for i in range(7):
+            t = -0.9 + i * 0.3
+            parts += gem(300 + 26 * math.sin(t), 346 + 50 * math.cos(t) ** 2 - 2, 4.6, gd)
+        parts += gem(300, 404, 8, P["red"])
+        return parts
+    if kind == 5:   # diamond collar
+        parts = [path("M280,300 Q300,340 320,300 L326,308 Q300,358 274,308Z", P["silver"], OUT, 2.5)]
+        for i in range(7):
+            t = -0.9 + i * 0.3
+            parts += gem(300 + 24 * math.sin(t), 318 + 24 * math.cos(t) ** 3, 3.6, "#FFFFFF")
+        return parts
+    if kind == 6:   # long chain with a teardrop gem
+        return [outlined("M276,302 Q280,392 300,402 Q320,392 324,302", gd, 1.8),
+                path("M300,402 Q288,418 300,432 Q312,418 300,402Z", P["teal"], OUT, 2.5)]
+    if kind == 7:   # kundan bib
+        parts = [path("M279,298 Q300,336 321,298 L330,312 Q300,372 270,312Z", gd, OUT, 2.5)]
+        for i in range(5):
+            t = -0.8 + i * 0.4
+            parts += gem(300 + 22 * math.sin(t), 330 + 16 * math.cos(t) ** 2, 4, P["emerald"] if i % 2 else P["red"])
+        parts += pearls_arc([(276, 322), (286, 338), (300, 346), (314, 338), (324, 322)], 2.6)
+        return parts
+    return []
+
+
+NECK_CROP = {1: [266, 288, 68, 80], 2: [274, 276, 52, 40], 3: [268, 292, 64, 86], 4: [262, 290, 76, 124],
+             5: [266, 292, 68, 70], 6: [266, 294, 68, 144], 7: [262, 292, 76, 74]}
+
+
+def head_necklace(kind):
+    gd = P["gold"]
+    if kind == 1:   # maang tikka
+        return [outlined("M300,100 L300,128", gd, 1.8), gem(300, 102, 3, gd),
+                path("M300,126 Q288,136 300,150 Q312,136 300,126Z", gd, OUT, 2.5), gem(300, 138, 4.2, P["red"]),
+                pearls_arc([(292, 152), (300, 156), (308, 152)], 2.4)]
+    if kind == 2:   # silver tiara
+        return [path("M242,104 Q300,84 358,104 L352,112 Q300,94 248,112Z", P["silver"], OUT, 2.5),
+                path("M262,96 L272,70 L284,90 L300,58 L316,90 L328,70 L338,96 Q300,84 262,96Z", P["silver"], OUT, 2.5),
+                gem(300, 80, 5, P["sky"]), gem(272, 84, 3, "#FFFFFF"), gem(328, 84, 3, "#FFFFFF")]
+    if kind == 3:   # matha patti: chains along the hairline
+        return [outlined("M236,150 Q246,118 300,108 Q354,118 364,150", gd, 1.8),
+                outlined("M246,132 Q270,116 300,116 Q330,116 354,132", gd, 1.6),
+                outlined("M300,108 L300,130", gd, 1.6),
+                path("M300,128 Q290,138 300,150 Q310,138 300,128Z", gd, OUT, 2.5), gem(300, 139, 3.6, P["emerald"]),
+                gem(250, 126, 3, P["red"]), gem(350, 126, 3, P["red"])]
+    if kind == 4:   # flower crown
+        parts = []
+        for i in range(9):
+            a = math.radians(200 + i * 17.5)
+            x, y = 300 + 84 * math.cos(a), 150 + 74 * math.sin(a)
+            col = [P["blush"], P["butter"], P["lilac"]][i % 3]
+            parts += [circ(x, y, 11, col, OUT, 2.5), circ(x, y, 4, P["gold"], None)]
+        return parts
+    if kind == 5:   # golden crown
+        return [path("M254,104 L250,62 L276,84 L300,52 L324,84 L350,62 L346,104 Q300,92 254,104Z", gd, OUT, 3),
+                gem(300, 84, 5.5, P["red"]), gem(270, 94, 3.5, P["sky"]), gem(330, 94, 3.5, P["sky"]),
+                circ(250, 60, 4, gd, OUT, 2), circ(300, 50, 4, gd, OUT, 2), circ(350, 60, 4, gd, OUT, 2)]
+    if kind == 6:   # pearl forehead band
+        pts = [(300 + 64 * math.sin(t / 10.0), 124 - 14 * math.cos(t / 10.0)) for t in range(-14, 15, 2)]
+        return [pearls_arc(pts, 3.4), gem(300, 120, 5, P["rose"])]
+    if kind == 7:   # jewelled headband
+        return [path("M232,150 Q236,70 300,64 Q364,70 368,150", None, OUT, 11),
+                path("M232,150 Q236,70 300,64 Q364,70 368,150", None, P["rose"], 7),
+                gem(300, 64, 6, P["butter"]), gem(260, 80, 3.5, "#FFFFFF"), gem(340, 80, 3.5, "#FFFFFF")]
+    return []
+
+
+HEAD_CROP = {1: [276, 92, 48, 68], 2: [236, 50, 128, 70], 3: [230, 100, 140, 58], 4: [200, 60, 200, 110],
+             5: [240, 40, 120, 72], 6: [230, 100, 140, 38], 7: [224, 54, 152, 100]}
+
+
+def bangles(kind):
+    x, y = A["wrist_l"]
+    cols = {1: [P["gold"]] * 3, 2: [P["red"], P["gold"], P["red"], P["gold"]], 3: [P["silver"], P["silver"]],
+            4: [P["mint"], P["gold"], P["mint"]], 5: [P["rose"], P["blush"], P["rose"], P["blush"], P["rose"]],
+            6: [P["gold"]], 7: [P["lavender"], P["white"], P["lavender"]]}.get(kind)
+    if not cols:
+        return []
+    n = len(cols)
+    parts = []
+    for i, c in enumerate(cols):
+        yy = y - (n - 1) * 4.5 + i * 9
+        w = 7 if kind != 6 else 14
+        parts += outlined("M%d,%s A17,6 0 0 0 %d,%s" % (x - 17, f(yy), x + 17, f(yy)), c, w)
+        if kind == 6:
+            parts += [gem(x - 8, yy + 5, 3, P["red"]), gem(x, yy + 6, 3, P["emerald"]), gem(x + 8, yy + 5, 3, P["red"])]
+        if kind == 3:
+            parts += [gem(x - 6, yy + 5, 2.4, "#FFFFFF"), gem(x + 6, yy + 5, 2.4, "#FFFFFF")]
+    return mir(g(parts, transform="rotate(6 %d %d)" % (x, y)))
+
+
+BANGLE_CROP = [150, 750, 64, 64]
+
+
+def bag(kind):
+    hx, hy = A["hand_r"]
+    if kind == 1:   # pearl clutch held in the hand
+        return [rect(378, 836, 90, 52, 16, P["ivory"], OUT), path("M378,856 Q423,878 468,856", None, OUT_SOFT, 2.5),
+                gem(423, 866, 5, P["blush"])] + pearls_arc([(384 + i * 13, 892) for i in range(7)], 3)
+    if kind == 2:   # top-handle handbag
+        return [outlined("M404,870 Q404,848 414,852 M436,852 Q446,848 446,870", P["golddk"], 4),
+                path("M374,872 L476,872 L486,968 Q425,978 364,968Z", P["rose"], OUT),
+                path("M374,872 L425,904 L476,872", None, shade(P["rose"], -0.25), 3), gem(425, 904, 6, P["gold"])]
+    if kind == 3:   # festive potli pouch
+        return [outlined("M412,852 Q408,868 412,882 M428,852 Q432,868 428,882", P["gold"], 3),
+                path("M392,900 Q380,960 420,968 Q460,960 448,900 Q434,884 420,886 Q406,884 392,900Z", P["berry"], OUT),
+                path("M398,896 L442,896", None, P["gold"], 5), gem(420, 930, 7, P["gold"]),
+                gem(404, 944, 3, P["emerald"]), gem(436, 944, 3, P["emerald"])]
+    if kind == 4:   # night sequin mini bag with a chain
+        parts = [outlined("M408,858 Q392,880 398,902 M432,858 Q448,880 442,902", P["silver"], 2.4),
+                 rect(380, 900, 80, 60, 10, P["night"], OUT)]
+        for i in range(12):
+            parts.append(circ(390 + (i % 4) * 20, 912 + (i // 4) * 18, 4, P["silver"], None))
+        return parts
+    if kind == 5:   # street mini backpack held by its top loop
+        return [outlined("M412,856 Q420,842 428,856", OUT_SOFT, 4),
+                rect(376, 866, 88, 104, 26, P["mint"], OUT), rect(390, 916, 60, 42, 10, shade(P["mint"], 0.3), OUT, 3),
+                line(390, 930, 450, 930, OUT_SOFT, 2.5), circ(420, 892, 6, P["butter"], OUT, 2.5)]
+    if kind == 6:   # red carpet minaudiere
+        return [path("M384,860 L456,860 L470,888 L442,920 L398,920 L370,888Z", P["gold"], OUT),
+                path("M384,860 L420,890 L456,860 M370,888 L470,888", None, P["golddk"], 2.5), gem(420, 890, 6, P["red"])]
+    if kind == 7:   # heart bag
+        return [outlined("M410,862 Q420,846 430,862", P["gold"], 3),
+                path("M420,964 C372,932 366,884 394,878 C408,876 416,884 420,892 C424,884 432,876 446,878 C474,884 468,932 420,964Z",
+                     P["red"], OUT), path("M394,894 Q390,910 398,922", None, "#FFFFFF", 3, opacity=0.6)]
+    return []
+
+
+BAG_CROP = {1: [366, 820, 114, 86], 2: [356, 836, 138, 146], 3: [370, 840, 100, 136], 4: [370, 846, 100, 122],
+            5: [366, 836, 108, 142], 6: [360, 846, 120, 84], 7: [360, 836, 120, 136]}
+
+
+# ================================================================ DRESSES
+WAIST = [(300, 612, "c"), (257, 612, "c")]
+SKIRTS = {
+    "ball": [(236, 660), (222, 720), (212, 800), (201, 872), (150, 1000), (95, 1180), (56, 1352, "c"), (180, 1372), (300, 1378, "c")],
+    "aline": [(236, 660), (222, 720), (206, 850), (174, 1100), (144, 1356, "c"), (230, 1368), (300, 1372, "c")],
+    "mermaid": [(236, 660), (222, 730), (226, 850), (236, 980), (238, 1060), (212, 1200), (150, 1360, "c"), (230, 1372), (300, 1376, "c")],
+    "column": [(236, 660), (222, 730), (226, 850), (232, 1000), (238, 1200), (234, 1356, "c"), (300, 1362, "c")],
+    "mini": [(236, 660), (220, 730), (204, 846, "c"), (300, 852, "c")],
+    "flare": [(236, 660), (216, 730), (199, 834, "c"), (300, 844, "c")],
+    "midi": [(236, 660), (220, 730), (199, 880), (180, 1070, "c"), (300, 1080, "c")],
+    "pencil": [(236, 660), (222, 730), (226, 850), (234, 1000), (238, 1060, "c"), (300, 1064, "c")],
+    "slim": [(236, 660), (222, 730), (225, 850), (231, 1000), (235, 1200), (238, 1330, "c"), (290, 1330, "c"),
+             (291, 1200), (289, 1010), (295, 880), (300, 806, "c")],
+    "wide": [(236, 660), (220, 730), (212, 900), (198, 1100), (188, 1336, "c"), (297, 1336, "c"), (298, 1100),
+             (299, 880), (300, 812, "c")],
+    "shorts": [(236, 660), (220, 730), (214, 824, "c"), (296, 828, "c"), (300, 812, "c")],
+}
+NECKS = {
+    "strapless": [(300, 404, "c"), (262, 398), (224, 398, "c")],
+    "sweet": [(300, 416, "c"), (284, 398), (260, 393), (224, 400, "c")],
+    "vneck": [(300, 420, "c"), (270, 376), (264, 330, "c"), (248, 328, "c"), (240, 362), (224, 398, "c")],
+    "boat": [(300, 328, "c"), (282, 316), (258, 324), (234, 332), (219, 344, "c")],
+    "scoop": [(300, 374, "c"), (276, 362), (266, 330, "c"), (238, 336), (219, 346, "c")],
+    "halter": [(300, 416, "c"), (290, 362), (286, 300, "c"), (276, 302, "c"), (262, 350), (224, 400, "c")],
+    "offsh": [(300, 396, "c"), (250, 382), (194, 372, "c"), (192, 406, "c"), (224, 410, "c")],
+    "square": [(300, 392, "c"), (262, 392, "c"), (262, 330, "c"), (244, 330, "c"), (236, 360), (224, 398, "c")],
+}
+SIDE = [(223, 398), (226, 440), (237, 520), (253, 600)]
+SLEEVES = {
+    "long": [(240, 334), (214, 336), (203, 350), (197, 390), (193, 480), (185, 600), (175, 700), (166, 782, "c"),
+             (199, 788, "c"), (203, 700), (215, 600), (223, 500), (229, 420), (232, 392), (238, 368)],
+    "bell": [(240, 334), (214, 336), (203, 350), (197, 390), (193, 480), (185, 600), (168, 700), (150, 772, "c"),
+             (206, 782, "c"), (203, 700), (215, 600), (223, 500), (229, 420), (232, 392), (238, 368)],
+    "elbow": [(240, 334), (214, 336), (203, 350), (197, 390), (193, 480), (184, 606, "c"), (214, 610, "c"),
+              (223, 500), (229, 420), (232, 392), (238, 368)],
+    "puff": [(242, 334), (220, 328), (196, 344), (188, 376), (196, 408, "c"), (231, 404, "c"), (236, 370)],
+    "short": [(240, 334), (214, 336), (203, 350), (195, 400), (194, 452, "c"), (228, 452, "c"), (231, 400), (238, 368)],
+    "cap": [(242, 334), (214, 334), (200, 350), (198, 382, "c"), (224, 388, "c"), (236, 366)],
+}
+
+
+def bodice_left(neck, bottom=628):
+    top = NECKS[neck]
+    side = SIDE if neck != "offsh" else SIDE[1:]
+    pts = list(top) + list(side)
+    if bottom <= 640:
+        pts.append((254, bottom, "c"))
+    else:
+        pts += [(246, 650), (231, 690), (224, bottom, "c")]
+    pts.append((300, bottom + 4, "c"))
+    return pts
+
+
+def dots_in(left, y0, y1, r, col, n, seed, stroke=None):
+    rnd = random.Random(seed)
+    out = []
+    tries = 0
+    while len(out) < n and tries < n * 20:
+        tries += 1
+        y = rnd.uniform(y0, y1)
+        hw = half_width(left, y) - r - 6
+        if hw <= 0:
+            continue
+        x = 300 + rnd.uniform(-hw, hw)
+        out.append(circ(x, y, r, col, stroke, 1.6 if stroke else 0))
+    return out
+
+
+def tier(left, y, col, sw=3, sag=14):
+    hw = half_width(left, y) - 2
+    return path("M%s,%s Q300,%s %s,%s" % (f(300 - hw), f(y), f(y + sag * 2), f(300 + hw), f(y)), None, col, sw)
+
+
+def hem_points(left, step=22):
+    side = [p for p in left if p[0] != 300]
+    xc, yc = side[-1][0], side[-1][1]
+    yb = left[-1][1]
+    n = max(2, int((300 - xc) * 2 / step))
+    pts = []
+    for i in range(n + 1):
+        x = xc + (600 - 2 * xc) * i / n
+        u = (x - 300) / (300 - xc)
+        pts.append((x, yc + (yb - yc) * (1 - u * u)))
+    return pts
+
+
+def belt(col, bow=None, y=600, h=26):
+    b = [path(sympath([(300, y, "c"), (256, y, "c"), (257, y + h, "c"), (300, y + h + 2, "c")]), col, OUT, 3)]
+    if bow:
+        bx, by = 300 + bow, y + h / 2
+        b += [path("M%s,%s l-30,-16 l0,32z" % (f(bx), f(by)), col, OUT, 3),
+              path("M%s,%s l30,-16 l0,32z" % (f(bx), f(by)), col, OUT, 3),
+              path("M%s,%s l-10,50 l10,-6 l8,8z" % (f(bx), f(by)), col, OUT, 3),
+              circ(bx, by, 8, shade(col, -0.12), OUT, 3)]
+    return b
+
+
+def shoes(kind, col):
+    if kind == "sneaker":
+        s = [path(spath([(255, 1298), (293, 1298), (297, 1340), (294, 1368, "c"), (258, 1368, "c"), (253, 1340)]), "#FFFFFF", OUT),
+             path("M255,1352 L296,1352", None, col, 5), path("M262,1318 L286,1318", None, OUT_SOFT, 2.5)]
+    elif kind == "boot":
+        s = [path(spath([(242, 1170, "c"), (290, 1170, "c"), (291, 1300), (297, 1346), (294, 1368, "c"),
+                         (258, 1368, "c"), (256, 1330), (254, 1250)]), col, OUT),
+             path("M244,1190 L289,1190", None, shade(col, 0.3), 3)]
+    else:  # heel in a colour
+        s = [path(spath([(262, 1300), (290, 1300), (293, 1338), (286, 1364), (268, 1364), (259, 1338)]), col, OUT),
+             path("M266,1326 Q277,1320 288,1326", None, shade(col, 0.35), 2.5)]
+    return mir(g(s))
+
+
+def sleeve_parts(kind, col, trim=None):
+    if not kind:
+        return []
+    pts = SLEEVES[kind]
+    s = [path(spath(pts), col, OUT)]
+    if trim:
+        cuff = [p for p in pts if len(p) > 2]
+        if len(cuff) == 2:
+            (x1, y1, _), (x2, y2, _) = cuff
+            s += outlined("M%s,%s L%s,%s" % (f(x1 + 2), f(y1 - 6), f(x2 - 2), f(y2 - 6)), trim, 5)
+    return mir(g(s))
+
+
+def dress(spec):
+    """Build a dress in the body frame from a spec dict."""
+    col = spec["col"]
+    c2 = spec.get("c2", shade(col, -0.15))
+    trim = spec.get("trim")
+    parts = []
+    sk = WAIST + SKIRTS[spec["skirt"]]
+    fill = lin([(0, shade(col, 0.12)), (1, shade(col, -0.06))]) if spec.get("grad", True) else col
+    if spec.get("train"):
+        parts.append(ell(300, 1356, 262, 34, shade(col, -0.05), OUT))
+    if spec.get("scallop"):
+        parts += [circ(x, y, 11, spec["scallop"], OUT, 3) for x, y in hem_points(sk, 20)]
+    for pre in spec.get("under", []):
+        parts += pre(sk)
+    parts.append(path(sympath(sk), fill, OUT))
+    for band in spec.get("bands", []):
+        yb, bc = band
+        cb = cut_below(sk, yb, sag=(sk[-1][1] - [p for p in sk if p[0] != 300][-1][1]))
+        if cb:
+            parts.append(path(sympath(cb), bc, OUT, 3))
+    for deco in spec.get("skirt_deco", []):
+        parts += deco(sk)
+    if spec.get("sleeve") and spec.get("sleeve_under", True):
+        parts += sleeve_parts(spec["sleeve"], spec.get("sleeve_col", col), trim)
+    if spec.get("top"):
+        parts += spec["top"](spec)
+    else:
+        bl = bodice_left(spec.get("neck", "strapless"), spec.get("bottom", 628))
+        bfill = lin([(0, shade(col, 0.18)), (1, col)]) if spec.get("grad", True) else col
+        parts.append(path(sympath(bl), spec.get("bodice_col", bfill), OUT))
+        for deco in spec.get("bodice_deco", []):
+            parts += deco(bl)
+    if spec.get("belt"):
+        parts += belt(*spec["belt"])
+    for deco in spec.get("deco", []):
+        parts += deco()
+    if spec.get("shoes"):
+        parts += shoes(*spec["shoes"])
+    return parts
+
+
+def sequins(col, y0, y1, n=40, r=3.2, seed=1, where="skirt"):
+    return lambda L: dots_in(L, y0, y1, r, col, n, seed)
+
+
+def tiers(ys, col, sag=12, sw=3):
+    return lambda L: [tier(L, y, col, sw, sag) for y in ys]
+
+
+def fringe(col, y0, y1, step=9):
+    def fn(L):
+        out = []
+        hw = half_width(L, y0)
+        x = 300 - hw + 6
+        while x < 300 + hw - 4:
+            out.append(line(x, y0, x - 2, y1, col, 3))
+            x += step
+        return out
+    return fn
+
+
+def lace_v(col):
+    return lambda L: [path("M%d,%d Q300,%d %d,%d" % (300 - half_width(L, y), y, y + 30, 300 + half_width(L, y), y), None, col, 2.5)
+                      for y in (900, 1010, 1120, 1230) if half_width(L, y) > 0]
+
+
+def flowers(pts, c1, c2):
+    out = []
+    for x, y in pts:
+        for k in range(5):
+            a = math.radians(k * 72)
+            out.append(circ(x + 7 * math.cos(a), y + 7 * math.sin(a), 6, c1, OUT, 2))
+        out.append(circ(x, y, 4.5, c2, OUT, 1.6))
+    return out
+
+
+def bodice_lace(col):
+    return lambda L: [path("M%d,%d Q300,%d %d,%d" % (300 - half_width(L, y), y, y + 14, 300 + half_width(L, y), y), None, col, 2)
+                      for y in (450, 500, 550) if half_width(L, y) > 0]
+
+
+def stripes(col, ys, sw=8):
+    return lambda L: [line(300 - half_width(L, y) + 4, y, 300 + half_width(L, y) - 4, y, col, sw)
+                      for y in ys if half_width(L, y) > 6]
+
+
+def center_line(col, y0, y1, sw=3):
+    return lambda *a: [line(300, y0, 300, y1, col, sw)]
+
+
+def buttons(col, ys, x=300):
+    return lambda *a: [circ(x, y, 4.5, col, OUT, 2) for y in ys]
+
+
+def pleats(col, y0, y1, n=5, spread=22):
+    return lambda L: [line(300 + (i - n // 2) * spread * 0.5, y0, 300 + (i - n // 2) * spread, y1, col, 2.5) for i in range(n)]
+
+
+def pallu(col, border):
+    """Sari drape from the left shoulder across to the right hip."""
+    def fn(spec):
+        d = "M236,332 L268,322 L382,612 L372,690 L338,700Z"
+        return [path(d, col, OUT), path("M268,322 L382,612", None, border, 7), path("M236,332 L338,700", None, border, 7),
+                path("M382,612 L372,690 L338,700", None, border, 6)] + \
+               [circ(280 + i * 14, 430 + i * 36, 3.2, border, None) for i in range(6)]
+    return fn
+
+
+def dupatta(col, border):
+    def fn():
+        return [path("M222,340 Q300,470 380,720 L350,740 Q270,520 214,372Z", col, OUT, 3, opacity=0.55),
+                path("M222,340 Q300,470 380,720", None, border, 4)]
+    return fn
+
+
+def jacket(col, inner, length=720, lapel=True, zip_=False):
+    """Open jacket over a top: the inner top shows between the panels."""
+    def fn(spec):
+        inner_l = bodice_left("scoop", length - 10)
+        parts = [path(sympath(inner_l), inner, OUT)]
+        for dec in spec.get("inner_deco", []):
+            parts += dec(inner_l)
+        panel = [(262, 330), (238, 336), (219, 346, "c"), (223, 398), (226, 440), (237, 520), (253, 600),
+                 (246, 650), (231, 690), (224, length, "c"), (282, length + 4, "c"), (280, 560), (274, 420)]
+        if zip_:
+            panel = panel[:10] + [(298, length + 4, "c"), (298, 332, "c"), (282, 320)]
+        parts += mir(path(spath(panel), col, OUT))
+        if lapel and not zip_:
+            parts += mir(path("M264,330 L252,372 L270,380 L276,440", shade(col, -0.12), OUT, 3))
+        if zip_:
+            parts.append(line(300, 330, 300, length, OUT_SOFT, 3))
+            parts += mir(path("M262,330 Q280,346 298,340", None, OUT, 3))
+        parts += sleeve_parts("long", col, spec.get("trim"))
+        return parts
+    return fn
+
+
+def hoodie(col, length=730):
+    def fn(spec):
+        bl = bodice_left("boat", length)
+        parts = [path("M250,324 Q300,370 350,324 Q340,300 300,300 Q260,300 250,324Z", shade(col, -0.15), OUT),
+                 path(sympath(bl), col, OUT),
+                 path("M258,620 L342,620 L356,700 L244,700Z", shade(col, -0.08), OUT, 3),
+                 path("M262,334 Q300,362 338,334", None, OUT_SOFT, 3),
+                 line(288, 344, 286, 420, OUT_SOFT, 2.5), line(312, 344, 314, 420, OUT_SOFT, 2.5),
+                 path(sympath([(300, length - 14, "c"), (225, length - 14, "c"), (224, length, "c"), (300, length + 4, "c")]),
+                      shade(col, -0.12), OUT, 3)]
+        parts += sleeve_parts("long", col, shade(col, -0.15))
+        return parts
+    return fn
+
+
+def D(**kw):
+    return kw
+
+
+SEQ = lambda c, y0, y1, n=40, seed=1, r=3.2: (lambda L: dots_in(L, y0, y1, r, c, n, seed))
+
+DRESSES = {
+    "Bridal": [
+        D(skirt="ball", neck="sweet", col=P["ivory"], belt=(P["silver"],), train=True,
+          skirt_deco=[SEQ("#C9D3E6", 640, 1000, 50, 3)], bodice_deco=[bodice_lace("#E4DCCB")]),
+        D(skirt="mermaid", neck="vneck", col="#FFFFFF", scallop="#F3EEE6", skirt_deco=[lace_v("#E6DED2")],
+          bodice_deco=[bodice_lace("#E6DED2")]),
+        D(skirt="aline", neck="boat", sleeve="long", sleeve_col="#FBF4EC", col=P["cream"], belt=(P["gold"],),
+          bodice_deco=[SEQ("#E8DCC8", 340, 600, 30, 7, 2.4)], skirt_deco=[SEQ("#E8DCC8", 900, 1340, 40, 8, 2.4)]),
+        D(skirt="ball", neck="offsh", col=P["blush"], belt=(shade(P["blush"], -0.1), 0),
+          skirt_deco=[tiers([900, 1080, 1240], shade(P["blush"], -0.18))]),
+        D(skirt="column", neck="halter", col=P["ivory"], train=True,
+          skirt_deco=[SEQ("#D8C9A8", 620, 1340, 70, 5, 2.6)], bodice_deco=[SEQ("#D8C9A8", 420, 600, 20, 6, 2.6)]),
+        D(skirt="ball", neck="strapless", col="#FFFFFF", belt=(P["sky"],),
+          skirt_deco=[tiers([860, 1000, 1140, 1270], "#DCE4F0"), SEQ("#B9C8E4", 660, 1330, 60, 9, 2.6)]),
+        D(skirt="midi", neck="square", sleeve="puff", col=P["cream"], belt=(P["rose"], 0), shoes=("heel", P["rose"]),
+          skirt_deco=[SEQ(P["blush"], 660, 1040, 30, 11, 4)]),
+        D(skirt="aline", neck="vneck", sleeve="bell", col=P["ivory"], sleeve_col="#FFFDF6",
+          deco=[lambda: flowers([(262, 614), (300, 618), (338, 614)], P["blush"], P["gold"])],
+          skirt_deco=[lace_v("#E9DFC9")]),
+    ],
+    "Festive": [
+        D(skirt="aline", neck="sweet", sleeve="elbow", col=P["rose"], c2=P["gold"], trim=P["gold"],
+          bands=[(1230, P["gold"]), (1290, P["berry"])], skirt_deco=[SEQ(P["gold"], 700, 1200, 50, 12, 3.4)],
+          deco=[dupatta(P["butter"], P["gold"])], belt=(P["gold"],)),
+        D(skirt="aline", neck="boat", sleeve="elbow", col=P["teal"], trim=P["gold"],
+          bands=[(1200, P["gold"]), (1280, P["rose"])], skirt_deco=[tiers([760, 900, 1050], P["gold"], 10, 4)],
+          deco=[dupatta(P["blush"], P["gold"])], belt=(P["gold"],)),
+        D(skirt="column", neck="scoop", sleeve="short", col=P["red"], trim=P["gold"], bodice_col=P["gold"],
+          bands=[(1300, P["gold"])], skirt_deco=[pleats(shade(P["red"], -0.25), 760, 1340, 5, 24)],
+          top=None, deco=[lambda: pallu(P["red"], P["gold"])({})]),
+        D(skirt="column", neck="scoop", sleeve="short", col=P["lavender"], trim=P["gold"], bodice_col=P["butter"],
+          bands=[(1300, P["gold"])], skirt_deco=[pleats(shade(P["lavender"], -0.25), 760, 1340, 5, 24),
+                                                SEQ(P["gold"], 700, 1280, 40, 14, 2.8)],
+          deco=[lambda: pallu(P["lavender"], P["gold"])({})]),
+        D(skirt="ball", neck="scoop", sleeve="long", col=P["mint"], trim=P["gold"], belt=(P["gold"],),
+          bands=[(1250, P["gold"])], skirt_deco=[tiers([820, 980, 1120], P["gold"], 16, 3)]),
+        D(skirt="wide", neck="boat", sleeve="elbow", col=P["butter"], trim=P["rose"], bottom=760,
+          bodice_deco=[SEQ(P["rose"], 360, 740, 24, 15, 3.4)], bands=[], deco=[dupatta(P["rose"], P["gold"])]),
+        D(skirt="aline", neck="vneck", sleeve="bell", col=P["coral"], trim=P["gold"], belt=(P["gold"],),
+          skirt_deco=[tiers([760, 920, 1100, 1260], P["gold"], 12, 4), SEQ(P["butter"], 660, 1330, 40, 16, 3)]),
+        D(skirt="ball", neck="halter", col=P["wine"], trim=P["gold"], belt=(P["gold"],),
+          bands=[(1240, P["gold"]), (1300, P["rose"])], skirt_deco=[SEQ(P["gold"], 660, 1220, 80, 17, 3.4)],
+          bodice_deco=[SEQ(P["gold"], 420, 600, 18, 18, 3)], deco=[dupatta(P["gold"], P["rose"])]),
+    ],
+    "Party": [
+        D(skirt="mini", neck="vneck", col=P["silver"], shoes=("heel", P["night"]),
+          skirt_deco=[SEQ("#FFFFFF", 620, 840, 40, 21, 3.4)], bodice_deco=[SEQ("#FFFFFF", 400, 600, 24, 22, 3.4)]),
+        D(skirt="flare", neck="offsh", col=P["rose"], shoes=("heel", P["rose"]),
+          skirt_deco=[tiers([700, 770], shade(P["rose"], -0.2), 10)]),
+        D(skirt="mini", neck="square", col=P["gold"], shoes=("heel", P["golddk"]),
+          skirt_deco=[fringe(P["golddk"], 700, 760), fringe(P["golddk"], 780, 846)],
+          bodice_deco=[stripes(P["golddk"], [470, 540], 3)]),
+        D(skirt="midi", neck="vneck", col=P["lilac"], shoes=("heel", P["lavender"]),
+          skirt_deco=[lambda L: [path("M262,640 Q250,860 230,1060", None, "#FFFFFF", 4, opacity=0.5)]]),
+        D(skirt="wide", neck="halter", col=P["night"], belt=(P["silver"],),
+          skirt_deco=[SEQ(P["lilac"], 640, 1320, 50, 23, 2.6)], bodice_deco=[SEQ(P["lilac"], 420, 600, 16, 24, 2.6)]),
+        D(skirt="pencil", neck="boat", sleeve="long", col=P["berry"], shoes=("heel", P["berry"]),
+          deco=[lambda: [path("M300,330 L300,600", None, shade(P["berry"], 0.25), 3)]]),
+        D(skirt="flare", neck="sweet", col=P["navy"], belt=(P["blush"], 0), shoes=("heel", P["blush"]),
+          skirt_deco=[SEQ(P["butter"], 630, 830, 30, 25, 3)]),
+        D(skirt="mini", col=P["night"], shoes=("heel", P["red"]),
+          top=jacket(P["night"], P["red"], 720), inner_deco=[], deco=[buttons(P["gold"], [640, 690], 276)]),
+    ],
+    "Street": [
+        D(skirt="slim", col=P["denim"], top=hoodie(P["lilac"]), shoes=("sneaker", P["lavender"]),
+          skirt_deco=[lambda L: [line(252, 900, 256, 1300, shade(P["denim"], 0.25), 3), line(348, 900, 344, 1300, shade(P["denim"], 0.25), 3)]]),
+        D(skirt="mini", col=P["berry"], top=jacket(P["denim"], "#FFFFFF", 700),
+          inner_deco=[stripes(P["navy"], [400, 440, 480, 520, 560, 600, 640], 5)], shoes=("boot", P["night"])),
+        D(skirt="mini", neck="square", col=P["denim"], sleeve="short", sleeve_col="#FFFFFF", shoes=("sneaker", P["red"]),
+          bodice_deco=[stripes(P["red"], [350, 372], 4)], deco=[lambda: [rect(270, 470, 60, 50, 8, shade(P["denim"], 0.2), OUT, 3)],
+                                                                 buttons(P["gold"], [400], 264), buttons(P["gold"], [400], 336)]),
+        D(skirt="mini", neck="boat", sleeve="long", col=P["mint"], bottom=700, shoes=("boot", HAIRC["chestnut"]),
+          bodice_deco=[stripes(shade(P["mint"], -0.15), [420, 470, 520, 570, 620], 4)]),
+        D(skirt="wide", col="#6E6A8F", top=jacket(P["butter"], "#FFFFFF", 720), shoes=("sneaker", P["butter"])),
+        D(skirt="mini", col=P["red"], top=jacket(P["night"], P["blush"], 700), shoes=("boot", P["night"]),
+          skirt_deco=[lambda L: [line(300 - half_width(L, y), y, 300 + half_width(L, y), y, P["wine"], 4) for y in (730, 790)] +
+                      [line(x, 700, x - 6, 846, P["wine"], 4) for x in (250, 300, 350)]]),
+        D(skirt="slim", col=P["rose"], top=jacket(P["rose"], "#FFFFFF", 720, zip_=True), shoes=("sneaker", P["rose"]),
+          skirt_deco=[lambda L: [line(230, 760, 238, 1320, "#FFFFFF", 5), line(370, 760, 362, 1320, "#FFFFFF", 5)]]),
+        D(skirt="shorts", neck="boat", sleeve="short", col=P["denim"], bodice_col=P["sky"], bottom=700,
+          shoes=("sneaker", P["coral"]), bodice_deco=[lambda L: [path("M300,420 c-20,-16 -24,-36 -8,-40 c6,-1 8,5 8,5 "
+                                                                    "c0,0 2,-6 8,-5 c16,4 12,24 -8,40z", P["coral"], OUT, 3)]]),
+    ],
+    "Carpet": [
+        D(skirt="mermaid", neck="sweet", col=P["red"], train=True, skirt_deco=[SEQ("#FFB3C0", 640, 1100, 50, 31, 2.6)]),
+        D(skirt="column", neck="halter", col=P["gold"], skirt_deco=[SEQ("#FFF3C4", 620, 1340, 80, 32, 2.6),
+                                                                   lambda L: [path("M322,900 L318,1360", None, OUT, 3)]],
+          bodice_deco=[SEQ("#FFF3C4", 420, 600, 20, 33, 2.6)]),
+        D(skirt="ball", neck="offsh", col=P["emerald"], belt=(P["gold"],),
+          skirt_deco=[tiers([920, 1120], shade(P["emerald"], -0.2), 18)]),
+        D(skirt="mermaid", neck="vneck", col=P["silver"], skirt_deco=[SEQ("#FFFFFF", 620, 1340, 90, 34, 3)],
+          bodice_deco=[SEQ("#FFFFFF", 400, 600, 24, 35, 3)]),
+        D(skirt="ball", neck="strapless", col=P["blush"], train=True,
+          skirt_deco=[tiers([820, 960, 1100, 1240], shade(P["blush"], -0.12), 14), SEQ("#FFFFFF", 640, 1340, 40, 36, 2.4)]),
+        D(skirt="column", neck="boat", sleeve="long", col=P["night"], skirt_deco=[SEQ(P["lilac"], 620, 1340, 60, 37, 2.6)],
+          bodice_deco=[SEQ(P["lilac"], 340, 600, 30, 38, 2.6)]),
+        D(skirt="aline", neck="halter", col=P["wine"], belt=(P["gold"], 40), train=True),
+        D(skirt="mermaid", neck="offsh", col=P["lavender"], skirt_deco=[tiers([1100, 1220], shade(P["lavender"], -0.2), 10)],
+          deco=[lambda: flowers([(206, 384), (394, 384)], P["lilac"], P["gold"])]),
+    ],
+}
+DRESS_OFFSET = {"Bridal": (0.15, -1.27), "Festive": (-0.03, -1.19), "Party": (0.05, -1.76),
+                "Street": (0.15, -1.27), "Carpet": (0.15, -1.27)}
+
+
+def dress_extent(spec):
+    sk = WAIST + SKIRTS[spec["skirt"]]
+    xs = [p[0] for p in sk]
+    minx, maxy = min(xs), max(p[1] for p in sk)
+    miny = min(p[1] for p in NECKS[spec.get("neck", "boat")]) if not spec.get("top") else 316
+    if spec.get("sleeve") or spec.get("top"):
+        sl = SLEEVES[spec.get("sleeve") or "long"]
+        minx = min(minx, min(p[0] for p in sl))
+        miny = min(miny, 326)
+    if spec.get("neck") == "offsh":
+        minx = min(minx, 192)
+    if spec.get("train"):
+        minx, maxy = min(minx, 38), max(maxy, 1390)
+    if spec.get("deco") and any(True for _ in spec["deco"]) and spec.get("skirt") in ("column",) and "pallu" in repr(spec["deco"]):
+        pass
+    return minx - 10, miny - 12, maxy + 12
+
+
+def dress_crop(spec, mode):
+    x0, y0, y1 = dress_extent(spec)
+    w = 600 - 2 * x0
+    h = y1 - y0
+    if w < 0.7 * h:
+        w = min(600, 0.7 * h)
+        x0 = 300 - w / 2
+    dx, dy = DRESS_OFFSET[mode]
+    tx, ty = -dx * 100, dy * 100
+    return [int(round(x0 + tx)), int(round(y0 + ty)), int(round(w)), int(round(h))]
+
+
+# ================================================================ MODEL OUTPUT
+MW_, MH_ = 600, 1400
+
+
+def write_model():
+    save("model", "ModelBody", MW_, MH_, player_body())
+    save("model", "ModelRival", MW_, MH_, rival_body())
+    cats = [
+        ("hair", "Hair", HAIRS, lambda i: HAIR_CROP),
+        ("eyeshade", "EyeShade", EYESHADES, lambda i: EYESHADE_CROP),
+        ("lipstick", "Lipstick", LIPSTICKS, lambda i: LIP_CROP),
+    ]
+    for cat, stem, fns, crop in cats:
+        for i, fn in enumerate(fns, 1):
+            name = "%s_%02d" % (stem, i)
+            save("wearables/" + cat, name, MW_, MH_, fn())
+            WEARABLES[name] = {"category": cat, "crop": crop(i)}
+    jewel = [("nosering", "NoseRing", nose_ring, NOSE_CROPS), ("earrings", "Earring", earring, EAR_CROP),
+             ("necklace", "Necklace", necklace, NECK_CROP), ("headnecklace", "HeadNecklace", head_necklace, HEAD_CROP),
+             ("bangles", "Bangles", bangles, None), ("bag", "Bag", bag, BAG_CROP)]
+    for cat, stem, fn, crops in jewel:
+        i = 1
+        while True:
+            parts = fn(i)
+            if not parts:
+                break
+            name = "%s_%02d" % (stem, i)
+            save("wearables/" + cat, name, MW_, MH_, parts)
+            WEARABLES[name] = {"category": cat, "crop": crops[i] if crops else BANGLE_CROP}
+            i += 1
+    for mode, specs in DRESSES.items():
+        dx, dy = DRESS_OFFSET[mode]
+        tr = "translate(%s,%s)" % (f(round(-dx * 100)), f(round(dy * 100)))
+        for i, spec in enumerate(specs, 1):
+            name = "Dress_%s_%02d" % (mode, i)
+            save("wearables/dress/" + mode.lower(), name, MW_, MH_, [g(dress(spec), transform=tr)])
+            WEARABLES[name] = {"category": "dress", "mode": mode, "crop": dress_crop(spec, mode)}
+
+
+# ================================================================ MAIN
+def main():
+    write_model()
+    with open(os.path.join(ART, "wearables.json"), "w") as fh:
+        json.dump(WEARABLES, fh, indent=1, sort_keys=True)
+        fh.write("\n")
+    print("wrote %d sprites" % len(NAMES))
+
+
+if __name__ == "__main__":
+    main()
