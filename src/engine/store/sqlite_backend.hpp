@@ -15,6 +15,17 @@ namespace engine {
 
 class Log;
 
+/// Wiring in the app (window, or headless with --data-dir; a headless run
+/// without --data-dir uses `Prefs prefs;`, memory only):
+///
+///     engine::Prefs prefs(engine::openSqlitePrefs(engine::resolveDataDir(dataDirOption), &log), &log);
+///     engine::ExitSignals::install();                // exit_signals.hpp, after SDL_Init
+///     while (running && !engine::ExitSignals::requested()) {
+///         runFrame();                                 // steps 1-6
+///         prefs.commit();                             // step 7: one transaction per frame
+///     }
+///     // ~Prefs commits what is left; exit with ExitSignals::exitStatus(0)
+///
 /// The preference store's file: `prefs.sqlite` in the data directory, in WAL
 /// mode with synchronous=FULL (a committed frame survives a crash of the
 /// process and a power cut). Schema, checked at every open:
