@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene_loader.hpp"
+#include "engine_fixture.hpp"
+
+namespace enginetest {
+namespace {
+
+TEST(SceneFind, SkipsInactiveAndPrefersHierarchyOrder) {
+    Fixture fx;
+    auto& s = fx.engine().newScene("T");
+    auto* root = s.create("Root");
+    auto* a = s.create("Item", root);
+    auto* b = s.create("Item");          // a later root
+    auto* hidden = s.create("Hidden", root);
+    hidden->setActive(false);
+    EXPECT_EQ(fx.engine().find("Item"), a);
+    a->setActive(false);
+    EXPECT_EQ(fx.engine().find("Item"), b);
+    EXPECT_EQ(fx.engine().find("Hidden"), nullptr);
+    hidden->setActive(true);
+    EXPECT_EQ(fx.engine().find("Hidden"), hidden);
+    root->setActive(false); // inactive parent hides the child too
+    EXPECT_EQ(fx.engine().find("Hidden"), nullptr);
+    hidden->setName("Renamed");
+    root->setActive(true);
+    EXPECT_EQ(fx.engine().find("Renamed"), hidden);
+    EXPECT_EQ(fx.engine().find("Hidden"), nullptr);
+}
+
+TEST(SceneFind, PathForms) {
+    Fixture fx;
+    auto& s = fx.engine().newScene("T");
+    auto* canvas = s.create("Canvas");
+    auto* bar = s.create("GemsBar", canvas);
+    s.create("Icon", bar);
+    auto* count = s.create("Count", bar);
+    auto* inner = s.create("Inner", count);
+    canvas->setActive(false);
+    EXPECT_EQ(fx.engine().findPath("/Canvas/GemsBar/#1"), count); // inactive is fine by path
+    EXPECT_EQ(fx.engine().findPath("/Canvas/#0/Count/#0"), inner);
+    EXPECT_EQ(fx.engine().findPath("GemsBar/#1"), nullptr);       // by name needs it active
+    canvas->setActive(true);
+    EXPECT_EQ(fx.engine().findPath("GemsBar/#1/#0"), inner);
+    EXPECT_EQ(fx.engine().findPath("/Canvas/#9"), nullptr);
+    EXPECT_EQ(fx.engine().findPath("/Canvas/#x"), nullptr);
+    EXPECT_EQ(fx.engine().findPath("/Nope"), nullptr);
+}
+
+TEST(SceneTransform, WorldValuesThroughParents) {
+    Fixture fx;
+    auto& s = fx.engine().newScene("T");
+    auto* p = s.create("P");
+    auto* c = s.create("C", p);
+    p->setLocalPosition({1, 2, 0});
+    p->setLocalScale({2, 2, 1});
+    p->setLocalEuler({0, 0, 90});
+    c->setLocalPosition({1, 0, 0});
+    const auto w = c->position();
+    EXPECT_NEAR(w.x, 1, 1e-5);
+    EXPECT_NEAR(w.y, 4, 1e-5);
+    c->setPosition({5, 2, 0});
+    EXPECT_NEAR(c->localPosition().x, 0, 1e-5);
+    EXPECT_NEAR(c->localPosition().y, -2, 1e-5);
+    EXPECT_NEAR(c->euler().z, 90, 1e-5);
+}
+
+const char* kGoodScene = R"({
+  "objects": [
+    {"name": "Ctrl", "behaviours": [{"type": "Recorder", "fields": {
+        "count": 3, "speed": 1.5, "flag": true, "label": "hi", "other": "/Panel/Button",
+        "others": ["/Panel", "/Panel/Button"], "icon": "Dot"}}]},
+    {"name": "Panel", "active": false, "pos": [1, 2], "scale": 0.5, "children": [
+      {"name": "Button", "tag": "buy", "image": {"sprite": "Dot"}, "rect": {"size": [200, 100]},
+       "button": {"onClick": [{"target": "/Ctrl", "behaviour": "Recorder", "handler": "bump", "args": [2]}]}}
+    ]}
+  ]
+})";
+
+TEST(SceneLoad, BuildsObjectsFieldsAndBindings) {
+    Fixture fx;
+    fx.writeScene("Good", kGoodScene);
+    ASSERT_EQ(fx.engine().loadSceneNow("Good"), std::nullopt);
+    auto* ctrl = fx.engine().find("Ctrl");
+    ASSERT_NE(ctrl, nullptr);
+    auto* r = ctrl->behaviour<Recorder>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->count, 3);
+    EXPECT_FLOAT_EQ(r->speed, 1.5f);
+    EXPECT_TRUE(r->flag);
+    EXPECT_EQ(r->label, "hi");
+    auto* button = fx.engine().findPath("/Panel/Button");
+    EXPECT_EQ(r->other, button);
+    ASSERT_EQ(r->others.size(), 2u);
+    EXPECT_EQ(r->others[0], fx.engine().findPath("/Panel"));
+    EXPECT_EQ(r->icon->name, "Dot");
+    EXPECT_EQ(button->tag, "buy");
+    EXPECT_EQ(fx.engine().click(button), "inactive");
+    fx.engine().findPath("/Panel")->setActive(true);
+    EXPECT_EQ(fx.engine().click(button), "");
+    EXPECT_EQ(r->count, 5);
+    EXPECT_EQ(fx.engine().selected(), button);
+}
+
+TEST(SceneLoad, RequestedLoadHappensAtEndOfFrameAndBuildsAfresh) {
+    Fixture fx;
+    fx.writeScene("Good", kGoodScene);
+    ASSERT_EQ(fx.engine().loadSceneNow("Good"), std::nullopt);
+    auto* first = fx.engine().find("Ctrl")->behaviour<Recorder>();
+    first->count = 99;
+    fx.engine().loadScene("Good");
+    EXPECT_EQ(fx.engine().find("Ctrl")->behaviour<Recorder>()->count, 99); // not yet
+    fx.frames(1);
+    EXPECT_EQ(fx.engine().find("Ctrl")->behaviour<Recorder>()->count, 3);
+    auto loads = fx.engine().takeLoads();
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[1].scene, "Good");
+}
+
+TEST(SceneLoad, FaultsNameFileObjectAndCulprit) {
+    struct Case { const char* json; const char* expect; };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "behaviours": [{"type": "Nope"}]}]})", "/A: unknown behaviour type \"Nope\""},
+        {R"({"objects": [{"name": "A", "behaviours": [{"type": "Recorder", "fields": {"cnt": 1}}]}]})", "/A: unknown field \"cnt\" of Recorder"},
+        {R"({"objects": [{"name": "A", "behaviours": [{"type": "Recorder", "fields": {"count": "x"}}]}]})", "/A: Recorder.count: expected an integer"},
+        {R"({"objects": [{"name": "A", "behaviours": [{"type": "Recorder", "fields": {"other": "/Missing"}}]}]})", "/A: reference \"/Missing\" resolves to nothing"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "button": {"onClick": [{"target": "/A", "behaviour": "Recorder", "handler": "jump"}]}}]}]})", "/A/B: unknown handler \"jump\" of Recorder"},
+        {R"({"objects": [{"name": "A", "sprite": {"sprite": "NoSuchSprite"}}]})", "/A: unknown sprite \"NoSuchSprite\""},
+        {R"({"objects": [{"name": "A", "colour": 1}]})", "/A: unknown key \"colour\""},
+        {R"({"objects": [{"name": "A", "prefab": "Missing"}]})", "unknown prefab \"Missing\""},
+        {R"({"objects": [ {"name": "A",, } ]})", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        Fixture fx;
+        fx.writeScene("Bad", c.json);
+        auto err = fx.engine().loadSceneNow("Bad");
+        ASSERT_TRUE(err.has_value()) << c.json;
+        EXPECT_NE(err->find("Bad.json"), std::string::npos) << *err;
+        EXPECT_NE(err->find(c.expect), std::string::npos) << *err;
+        EXPECT_EQ(fx.engine().scene(), nullptr); // nothing replaced
+    }
+}
+
+TEST(SceneLoad, PrefabsTakeParameters) {
+    Fixture fx;
+    fx.writeFile("prefabs/Item.json", R"({"params": {"id": null, "price": 10},
+        "object": {"name": "$id", "tag": "buy", "children": [{"name": "Price", "text": {"text": "${price}"}}]}})");
+    fx.writeScene("P", R"({"objects": [{"prefab": "Item", "params": {"id": "Dress1"}, "pos": [3, 0]},
+                                        {"prefab": "Item", "params": {"id": "Dress2", "price": 250}}]})");
+    ASSERT_EQ(fx.engine().loadSceneNow("P"), std::nullopt);
+    EXPECT_EQ(fx.engine().findPath("/Dress1/Price")->text()->text, "10");
+    EXPECT_EQ(fx.engine().findPath("/Dress2/Price")->text()->text, "250");
+    EXPECT_FLOAT_EQ(fx.engine().find("Dress1")->localPosition().x, 3);
+
+    fx.writeScene("Q", R"({"objects": [{"prefab": "Item"}]})");
+    auto err = fx.engine().loadSceneNow("Q");
+    ASSERT_TRUE(err);
+    EXPECT_NE(err->find("needs parameter \"id\""), std::string::npos) << *err;
+}
+
+TEST(SceneObjects, InstantiateCopiesTreeAndRemapsInnerReferences) {
+    Fixture fx;
+    auto& s = fx.engine().newScene("T");
+    auto* outside = s.create("Outside");
+    auto* src = s.create("Src");
+    auto* kid = s.create("Kid", src);
+    kid->add<engine::SpriteRenderer>().sortingOrder = 7;
+    auto* r = fx.engine().addBehaviour<Recorder>(src);
+    r->other = kid;
+    r->others = {kid, outside};
+    auto* copy = fx.engine().instantiate(src, {4, 5, 0});
+    ASSERT_NE(copy, src);
+    EXPECT_FLOAT_EQ(copy->position().x, 4);
+    ASSERT_EQ(copy->childCount(), 1u);
+    EXPECT_EQ(copy->child(0)->spriteRenderer()->sortingOrder, 7);
+    auto* rc = copy->behaviour<Recorder>();
+    ASSERT_NE(rc, nullptr);
+    EXPECT_EQ(rc->other, copy->child(0));
+    EXPECT_EQ(rc->others[1], outside);
+}
+
+TEST(Resources, PathsNeverLeaveTheFolder) {
+    Fixture fx;
+    const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" viewBox="0 0 64 32"></svg>)";
+    fx.writeFile("resources/Icons/Face.svg", svg);
+    fx.writeFile("art/Secret.svg", svg);
+    engine::Resources res(fx.dir());
+    auto face = res.loadByPath("Icons/Face");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->width, 64);
+    EXPECT_EQ(face->height, 32);
+    for (const char* bad : {"../art/Secret", "Icons/../../art/Secret", "/Icons/Face", "Icons//Face", "./Icons/Face",
+                            "Icons\\Face", "Icons/Missing", ""})
+        EXPECT_EQ(res.loadByPath(bad), nullptr) << bad;
+    EXPECT_NE(res.sprite("Secret"), nullptr); // art is reachable by name, not by resource path
+}
+
+} // namespace
+} // namespace enginetest

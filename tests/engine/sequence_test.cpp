@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine_fixture.hpp"
+
+namespace enginetest {
+namespace {
+
+struct SequenceTest : ::testing::Test {
+    Fixture fx;
+    std::vector<std::string> events;
+    Recorder* make(const std::string& label, engine::Object** objOut = nullptr) {
+        auto& e = fx.engine();
+        if (!e.scene()) e.newScene("Test");
+        engine::Object* o = e.create(label);
+        auto* r = e.addBehaviour<Recorder>(o);
+        r->events = &events;
+        r->label = label;
+        if (objOut) *objOut = o;
+        return r;
+    }
+    /// Frame count at which `event` was first seen while stepping up to `max` frames.
+    int frameOf(const std::string& event, int max = 200) {
+        for (int i = 1; i <= max; ++i) {
+            fx.frames(1);
+            for (auto& ev : events) if (ev == event) return i;
+        }
+        return -1;
+    }
+};
+
+TEST_F(SequenceTest, WaitResumesInFirstFrameThatReachesTarget) {
+    auto* r = make("a");
+    fx.frames(3); // t = 0.05
+    r->startSequence(r->waits(0.5f, 0.7f));
+    ASSERT_EQ(events.back(), "a:seq-begin"); // runs at once up to its first wait
+    EXPECT_EQ(frameOf("a:after-first"), 30);
+    // 42 steps of 1/60 s complete a 0.7 s wait: float drift never adds a frame.
+    EXPECT_EQ(frameOf("a:after-second"), 42);
+}
+
+TEST_F(SequenceTest, WaitZeroDefersToNextFrameAndOrderIsBeginOrder) {
+    auto* a = make("a");
+    auto* b = make("b");
+    fx.frames(1);
+    events.clear();
+    b->startSequence(b->waits(0.f, 0.f));
+    a->startSequence(a->waits(0.f, 0.f));
+    EXPECT_EQ(events, (std::vector<std::string>{"b:seq-begin", "a:seq-begin"}));
+    fx.frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"b:seq-begin", "a:seq-begin", "b:after-first", "a:after-first"}));
+    fx.frames(1);
+    EXPECT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[4], "b:after-second");
+}
+
+TEST_F(SequenceTest, SequencesEndWithTheirSceneBehaviourOrObject) {
+    engine::Object* objA = nullptr;
+    auto* a = make("a", &objA);
+    auto* b = make("b");
+    auto* c = make("c");
+    a->startSequence(a->waits(0.1f, 0.1f));
+    b->startSequence(b->waits(0.1f, 0.1f));
+    c->startSequence(c->waits(0.1f, 0.1f));
+    objA->setActive(false);        // deactivating ends its sequences
+    fx.engine().destroy(b);        // destroying ends them at once
+    c->setEnabled(false);          // disabling does not
+    fx.frames(30);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "a:after-first"), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "b:after-first"), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "c:after-second"), 1);
+
+    c->setEnabled(true);
+    c->startSequence(c->waits(1.f, 1.f));
+    EXPECT_EQ(fx.engine().scheduler().waitingCount(), 1u);
+    fx.engine().newScene("Other"); // the old scene goes with its sequences
+    fx.frames(120);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "c:after-first"), 1); // only the first run's
+    EXPECT_EQ(fx.engine().scheduler().waitingCount(), 0u);
+}
+
+struct SelfStopper : engine::Behaviour {
+    int after = 0;
+    engine::Sequence run() {
+        co_await engine::wait(0.1);
+        stopAllSequences(); // ends this very sequence once it suspends
+        co_await engine::wait(0.1);
+        ++after;
+    }
+};
+
+TEST_F(SequenceTest, StoppingFromInsideTheRunningSequenceIsSafe) {
+    fx.registry().type<SelfStopper>("SelfStopper");
+    fx.engine().newScene("S");
+    auto* s = fx.engine().addBehaviour<SelfStopper>(fx.engine().create("x"));
+    s->startSequence(s->run());
+    fx.frames(40);
+    EXPECT_EQ(s->after, 0);
+    EXPECT_EQ(fx.engine().scheduler().waitingCount(), 0u);
+}
+
+TEST_F(SequenceTest, StartRunsBeforeFirstUpdateAndOnlyWhenLive) {
+    engine::Object* o = nullptr;
+    auto* r = make("a", &o);
+    o->setActive(false);
+    fx.frames(2);
+    EXPECT_TRUE(events.empty());
+    o->setActive(true);
+    fx.frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"a:start"}));
+    (void)r;
+}
+
+} // namespace
+} // namespace enginetest
