@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/engine.hpp"
+#include "engine/services/ads.hpp"
+#include "engine/services/links.hpp"
+#include "engine/services/log.hpp"
+#include "engine/services/random.hpp"
+#include "engine/store/prefs.hpp"
+#include "game/core/game_manager.hpp"
+
+namespace game {
+
+using engine::Ease;
+using engine::Object;
+using engine::Sequence;
+using engine::Sprite;
+using engine::TweenProp;
+using engine::TweenRef;
+using engine::Vec3;
+using engine::wait;
+
+/// Base of the game's behaviours: the steps the screens are written in.
+/// Every helper is null-safe: a missing object or component does nothing.
+class GameBehaviour : public engine::Behaviour {
+protected:
+    GameManager& gm() const { return GameManager::Instance(); }
+    engine::Prefs& prefs() const { return engine().prefs(); }
+    engine::Ads& ads() const { return engine().ads(); }
+    engine::Random& random() const { return engine().random(); }
+    void log(std::string line) const { engine().log().write(std::move(line)); }
+
+    /// The first active object of that name, looked up now.
+    Object* find(std::string_view name) const { return engine().find(name); }
+    void loadScene(std::string name) const { engine().loadScene(std::move(name)); }
+
+    // Tweens (default easing unless the caller chains .ease()).
+    TweenRef moveLocal(Object* o, Vec3 to, float seconds) const { return engine().tweens().to(o, TweenProp::LocalPosition, to, seconds); }
+    TweenRef moveWorld(Object* o, Vec3 to, float seconds) const { return engine().tweens().to(o, TweenProp::Position, to, seconds); }
+    TweenRef moveLocalX(Object* o, float x, float seconds) const { return engine().tweens().to(o, TweenProp::LocalX, x, seconds); }
+    TweenRef moveLocalY(Object* o, float y, float seconds) const { return engine().tweens().to(o, TweenProp::LocalY, y, seconds); }
+    TweenRef scaleTo(Object* o, Vec3 to, float seconds) const { return engine().tweens().to(o, TweenProp::Scale, to, seconds); }
+    TweenRef scaleXTo(Object* o, float x, float seconds) const { return engine().tweens().to(o, TweenProp::ScaleX, x, seconds); }
+    TweenRef fadeGroup(Object* o, float alpha, float seconds) const { return engine().tweens().to(o, TweenProp::GroupAlpha, alpha, seconds); }
+    TweenRef fillTo(Object* o, float fill, float seconds) const { return engine().tweens().to(o, TweenProp::FillAmount, fill, seconds); }
+    void playTweens(std::string_view id) const { engine().tweens().play(id); }
+    void pauseTweens(std::string_view id) const { engine().tweens().pause(id); }
+
+    // Sound and particles
+    void playSound(std::string_view name) const { engine().playAudio(find(name)); }
+    void stopSound(std::string_view name) const { engine().stopAudio(find(name)); }
+    void playParticles(Object* o) const { engine().playParticles(o); }
+    void stopParticles(Object* o) const { engine().stopParticles(o); }
+
+    // Objects
+    static void show(Object* o) { engine::setActive(o, true); }
+    static void hide(Object* o) { engine::setActive(o, false); }
+    static Object* child(Object* o, size_t i) { return engine::childOf(o, i); }
+    static void setText(Object* o, std::string s) { engine::setText(o, std::move(s)); }
+    static void setRendererEnabled(Object* o, bool on) {
+        if (auto* r = engine::spriteOf(o)) r->enabled = on;
+    }
+};
+
+} // namespace game

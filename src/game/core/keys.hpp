@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Every key of the preference store, in one place. Values and meanings are
+// in docs/keys.md; the store compares keys exactly.
+namespace game::keys {
+
+// Economy
+inline constexpr std::string_view GemsTotal = "GemsTotal";
+inline constexpr std::string_view KeyVal = "KeyVal";
+inline constexpr std::string_view StartVal = "StartVal";
+inline constexpr std::string_view GemsWin = "GemsWin";
+
+// Contest memory
+inline constexpr std::string_view DressUpScoreChar1 = "DressUp_Score_Char1";
+inline constexpr std::string_view DressUpScoreChar2 = "DressUp_Score_Char2";
+inline constexpr std::string_view MakeupScoreChar1 = "Makeup_Score_Char1";
+inline constexpr std::string_view MakeupScoreChar2 = "Makeup_Score_Char2";
+inline constexpr std::string_view JewelleryScoreChar1 = "Jewellery_Score_Char1";
+inline constexpr std::string_view JewelleryScoreChar2 = "Jewellery_Score_Char2";
+inline constexpr std::string_view RandomCharIcon = "RandomCharIcon";
+inline constexpr std::string_view RandomIcon = "RandomIcon";
+inline constexpr std::string_view LevelNo = "LevelNo";
+inline constexpr std::string_view InputName = "InputName";
+inline constexpr std::string_view UserIcon = "UserIcon";
+
+// Daily tasks
+inline constexpr std::string_view Key = "key";
+inline constexpr std::string_view Day = "Day";
+inline constexpr std::string_view Check = "Check";
+inline constexpr std::string_view SavedDate = "SavedDate";
+/// "Day<d>_Task<t>": claim flag of day d (1..7), slot t (1..3).
+inline std::string dayTask(int day, int slot) {
+    return "Day" + std::to_string(day) + "_Task" + std::to_string(slot);
+}
+
+// Settings
+inline constexpr std::string_view SoundState = "SoundState";
+inline constexpr std::string_view MusicState = "MusicState";
+
+// Unlocks of the styling stage: mode first.
+inline std::string boughtKey(std::string_view mode, std::string_view button) {
+    return std::string(mode) + std::string(button) + "_buy";
+}
+inline std::string videoKey(std::string_view mode, std::string_view button) {
+    return std::string(mode) + std::string(button);
+}
+// Unlocks of the bridal panel set: mode last.
+inline std::string bridalBoughtKey(std::string_view button, std::string_view mode) {
+    return std::string(button) + "_buy" + std::string(mode);
+}
+inline std::string bridalVideoKey(std::string_view button, std::string_view mode) {
+    return std::string(button) + std::string(mode);
+}
+
+} // namespace game::keys
