@@ -1,0 +1,170 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/core/game_behaviour.hpp"
+
+namespace engine { class Registry; }
+
+namespace game {
+
+/// The controller of a styling scene: the styling stage (panels, items,
+/// gems, videos, the rival's outfit, preview, submit, advert timer) and the
+/// judging that follows it in the same scene.
+///
+/// Its code is split by stage: styling_stage.cpp (stage start, category bar,
+/// auto-scroll), item_choice.cpp (item taps, purchases, videos),
+/// rival_outfit.cpp, preview_submit.cpp (preview, submit, timer, exit/next),
+/// judging/category_scoring.cpp and judging/winner_reveal.cpp.
+class MakeupDressup_Script : public GameBehaviour {
+public:
+    // Scene fields, in declaration order.
+    std::vector<Object*> mainselection;        ///< item panels, one per category
+    std::vector<Object*> mainselectionscroll;  ///< scroll views, one per category
+    std::vector<Sprite> Mode1Sprite;
+    std::vector<Sprite> Mode2Sprite;
+    std::vector<Sprite> Mode3Sprite;
+    std::vector<Sprite> NecklaceSprite;
+    std::vector<Sprite> EaringSprite;
+    std::vector<Sprite> BagSprite;
+    std::vector<Sprite> BanglesSprite;
+    std::vector<Sprite> HeadNecklaceSprite;
+    std::vector<Sprite> NoseRingSprite;
+    std::vector<Sprite> LipstickSprite;
+    std::vector<Sprite> HairSprite;
+    std::vector<Sprite> EyeShadeSprite;
+    Object* character = nullptr;
+    Object* mainpanelbuttons = nullptr;
+    Object* mainselectionpanel = nullptr;
+    Object* LoadingPanel = nullptr;
+    Object* DimScreen = nullptr;
+    Object* PreviewButton = nullptr;
+    Object* PreviewBack = nullptr;
+    Object* SubmitButton = nullptr;
+    Object* Messagepanel = nullptr;
+    Object* WaitingPanel = nullptr;
+    Object* RandomCharacter = nullptr;
+    Object* ScoreBg = nullptr;
+    Object* WinnerPanel1 = nullptr;
+    Object* WinnerPanel2 = nullptr;
+    std::vector<Object*> particles;
+    Object* coinparticle = nullptr;
+    Object* winparticle = nullptr;
+    Object* NextButton = nullptr;
+    Object* NoVideoPanel = nullptr;
+    Object* GemsBar = nullptr;
+    Object* WaitPanel = nullptr;
+    Object* WaitText = nullptr;
+    Object* ExitButton = nullptr;
+    Object* Bg = nullptr;
+    Object* JudgePanel_Object = nullptr;
+    Object* Card_Char2 = nullptr;
+    Object* Card_Char1 = nullptr;
+    Object* Char1_Star = nullptr;
+    Object* Char2_Star = nullptr;
+    Object* notenoughcoin = nullptr;
+    // Run-time state.
+    int pnumber = 0;
+    int score1 = 0;
+    int score2 = 0;
+    int pnumber2 = 0;
+    std::vector<Sprite> MainSelectSprite;
+    std::vector<Sprite> MainUnSelectSprite;
+    Sprite selectsprite = nullptr;
+    Sprite unselectsprite = nullptr;
+    Sprite Mode1Bg = nullptr;
+    Sprite Mode2Bg = nullptr;
+    Sprite Mode3Bg = nullptr;
+    Object* obj1 = nullptr;
+    Object* obj2 = nullptr;
+    Sprite VsBG = nullptr;
+    int timer = 0;
+    int show = 0;
+    int timeshow = 3;
+    int Char1_DressScore = 0;
+    int Char2_DressScore = 0;
+    int TotalScore_Char1 = 0;
+    int TotalScore_Char2 = 0;
+    int Char1_MakeupScore = 0;
+    int Char2_MakeupScore = 0;
+    int Char1_JewelleryScore = 0;
+    int Char2_JewelleryScore = 0;
+    int GemsNo = 0;
+
+    void start() override; ///< runs the stage-start sequence
+
+    // Stage set-up and panels (styling_stage.cpp)
+    void mainpanel_buttons(int pressednumber);
+    Sequence MUAutoScroll(Object* srollRect, float startPosition, float endPosition, float duration);
+
+    // Item choice and unlocking (item_choice.cpp)
+    void mainselectionbuttonwork();
+    void CompleteMethod(bool completed);
+    void novideook();
+
+    // Rival outfit (rival_outfit.cpp)
+    void Mode1_Random();
+    void Mode2_Random();
+    void Mode3_Random();
+    void Necklace_Random();
+    void Earring_Random();
+    void Bag_Random();
+    void Hair_Random();
+    void EyeShade_Random();
+    void Lipstick_Random();
+    void Bangles_Random();
+    void HeadNecklace_Random();
+    void NoseRing_Random();
+
+    // Preview, submit, timer, exit (preview_submit.cpp)
+    void previewbutton();
+    void previewback();
+    void submit();
+    void okbutton();
+    void exitbtn();
+    void nextbtn();
+    void Rateus();
+
+    // Category scoring (judging/category_scoring.cpp)
+    void DressUp_Score();
+    void MakeUp_Score();
+    void Jewellery_Score();
+
+    /// Layout checks for --check-scenes (child-index contracts of the scene).
+    void checkLayout(std::vector<std::string>& problems) const;
+
+    /// True in the modes "Mode1" to "Mode3" (the first mode family).
+    static bool firstFamily(const std::string& mode) { return mode == "Mode1" || mode == "Mode2" || mode == "Mode3"; }
+
+private:
+    // styling_stage.cpp
+    Sequence stageStart();
+    /// The dress container: parent of mainselection element 0.
+    Object* dressContainer() const;
+    /// Tweens `character` to a view (local position and (s, s, 0) scale).
+    void tweenCharacter(Vec3 pos, float scale, float seconds, bool linear) const;
+
+    // item_choice.cpp
+    Sequence notEnoughCoinWait();
+    Sequence noVideoWait();
+    /// The sprite list of category n in the current mode (nullptr: none).
+    const std::vector<Sprite>* categoryList(int n) const;
+
+    // preview_submit.cpp
+    Sequence TimerRun();
+    Sequence submitwait();
+    Sequence okbuttonWait();
+
+    // judging/winner_reveal.cpp
+    Sequence DressUp_Winner();
+    Sequence MakeUpScoring_fun();
+    Sequence MakeUp_Winner();
+    Sequence JewelleryScoring_fun();
+    Sequence Jewellery_Winner();
+    Sequence Progress_Score();
+    Sequence WinChar_fun();
+};
+
+void registerMakeupDressup(engine::Registry& registry);
+
+} // namespace game
