@@ -57,22 +57,35 @@ def f(v):
     return str(v)
 
 
-_GRADS = []
+_GRADS = {}    # gradient id -> definition; ids are unique across the run
+_GID = [0]
+
+
+def _stops(stops):
+    out = ""
+    for st in stops:
+        o, c = st[0], st[1]
+        a = ' stop-opacity="%s"' % f(st[2]) if len(st) > 2 else ""
+        out += '<stop offset="%s" stop-color="%s"%s/>' % (f(o), c, a)
+    return out
+
+
+def _gid():
+    _GID[0] += 1
+    return "g%d" % _GID[0]
 
 
 def lin(stops, x1=0, y1=0, x2=0, y2=1):
-    gid = "g%d" % len(_GRADS)
-    st = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
-    _GRADS.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                  % (gid, f(x1), f(y1), f(x2), f(y2), st))
+    gid = _gid()
+    _GRADS[gid] = ('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
+                   % (gid, f(x1), f(y1), f(x2), f(y2), _stops(stops)))
     return "url(#%s)" % gid
 
 
 def rad(stops, cx=0.5, cy=0.5, r=0.5):
-    gid = "g%d" % len(_GRADS)
-    st = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
-    _GRADS.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                  % (gid, f(cx), f(cy), f(r), st))
+    gid = _gid()
+    _GRADS[gid] = ('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
+                   % (gid, f(cx), f(cy), f(r), _stops(stops)))
     return "url(#%s)" % gid
 
 
@@ -139,19 +152,18 @@ WEARABLES = {}
 
 def save(group_dir, name, w, h, parts):
     """Write one sprite; names are unique across the whole assets tree."""
-    global _GRADS
     assert name not in NAMES, "duplicate sprite name " + name
     d = os.path.join(ART, group_dir) if not os.path.isabs(group_dir) else group_dir
     os.makedirs(d, exist_ok=True)
-    defs = "<defs>%s</defs>" % "".join(_GRADS) if _GRADS else ""
     body = "".join(flat(parts))
+    used = [d_ for gid, d_ in sorted(_GRADS.items()) if "url(#%s)" % gid in body]
+    defs = "<defs>%s</defs>" % "".join(used) if used else ""
     s = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s%s</svg>\n'
          % (w, h, w, h, defs, body))
     p = os.path.join(d, name + ".svg")
     with open(p, "w") as fh:
         fh.write(s)
     NAMES[name] = p
-    _GRADS = []
 
 
 # ---------------------------------------------------------------- smooth paths
@@ -1231,9 +1243,693 @@ def write_model():
             WEARABLES[name] = {"category": "dress", "mode": mode, "crop": dress_crop(spec, mode)}
 
 
+# ================================================================ SHAPE KIT
+def star_pts(cx, cy, r1, r2, n=5, rot=-90):
+    pts = []
+    for i in range(n * 2):
+        r = r1 if i % 2 == 0 else r2
+        a = math.radians(rot + i * 180.0 / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def star(cx, cy, r1, r2=None, fill=P["gold"], sw=UW, n=5):
+    return poly(star_pts(cx, cy, r1, r2 or r1 * 0.48, n), fill, OUT, sw)
+
+
+def heart_d(cx, cy, s):
+    """Heart centred near (cx, cy), about 2s wide."""
+    return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(
+        f(float(v)) for v in (cx, cy + s * 0.9, cx - s * 1.2, cy + s * 0.1, cx - s * 1.0, cy - s * 0.9, cx - s * 0.45, cy - s * 0.85,
+                              cx - s * 0.15, cy - s * 0.82, cx, cy - s * 0.55, cx, cy - s * 0.45,
+                              cx, cy - s * 0.55, cx + s * 0.15, cy - s * 0.82, cx + s * 0.45, cy - s * 0.85,
+                              cx + s * 1.0, cy - s * 0.9, cx + s * 1.2, cy + s * 0.1, cx, cy + s * 0.9)))
+
+
+def gem_shape(cx, cy, s, col=P["sky"], sw=UW):
+    """Cut gem (the game's currency) about 2s wide."""
+    top = [(cx - s * 0.55, cy - s * 0.7), (cx + s * 0.55, cy - s * 0.7), (cx + s, cy - s * 0.2), (cx, cy + s * 0.85),
+           (cx - s, cy - s * 0.2)]
+    return [poly(top, lin([(0, shade(col, 0.35)), (1, col)]), OUT, sw),
+            pline([(cx - s, cy - s * 0.2), (cx + s, cy - s * 0.2)], OUT, sw * 0.6),
+            pline([(cx - s * 0.55, cy - s * 0.7), (cx - s * 0.3, cy - s * 0.2), (cx, cy + s * 0.85)], OUT, sw * 0.6),
+            pline([(cx + s * 0.55, cy - s * 0.7), (cx + s * 0.3, cy - s * 0.2), (cx, cy + s * 0.85)], OUT, sw * 0.6),
+            poly([(cx - s * 0.4, cy - s * 0.6), (cx - s * 0.1, cy - s * 0.6), (cx - s * 0.3, cy - s * 0.3)], "#FFFFFF", None, opacity=0.7)]
+
+
+def sparkle_d(cx, cy, r, k=0.22):
+    return "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(f(float(v)) for v in (
+        cx, cy - r, cx + r * k, cy - r * k, cx + r, cy, cx + r * k, cy + r * k, cx, cy + r,
+        cx - r * k, cy + r * k, cx - r, cy, cx - r * k, cy - r * k, cx, cy - r))
+
+
+def pill(x, y, w, h, col, sw=UW, shine=True, col2=None):
+    r = h / 2.0
+    parts = [rect(x, y + 6, w, h, r, shade(col, -0.3), None),
+             rect(x, y, w, h, r, lin([(0, shade(col, 0.25)), (1, col2 or col)]), OUT, sw)]
+    if shine:
+        parts.append(rect(x + r * 0.6, y + h * 0.14, w - r * 1.2, h * 0.22, h * 0.11, "#FFFFFF", None, opacity=0.45))
+    return parts
+
+
+def panel(w, h, col=P["cream"], frame=P["rose"], r=48, sw=UW):
+    return [rect(6, 14, w - 12, h - 20, r, shade(frame, -0.35), None),
+            rect(6, 6, w - 12, h - 20, r, frame, OUT, sw),
+            rect(24, 24, w - 48, h - 56, r - 16, lin([(0, "#FFFFFF"), (1, col)]), OUT, sw * 0.75),
+            rect(40, 34, w - 80, 10, 5, "#FFFFFF", None, opacity=0.5)]
+
+
+def ribbon(w, h, col, sw=UW):
+    """Banner with folded tails, spanning the whole w x h box."""
+    m = h * 0.18
+    body = [(w * 0.12, m), (w * 0.88, m), (w * 0.88, h - m * 1.6), (w * 0.12, h - m * 1.6)]
+    tl = [(0, m * 2.2), (w * 0.16, m * 2.2), (w * 0.16, h - m * 0.6), (0, h - m * 0.6), (w * 0.05, (h + m * 1.6) / 2)]
+    tr = [(w - x, y) for x, y in tl]
+    dk = shade(col, -0.3)
+    return [poly(tl, dk, OUT, sw), poly(tr, dk, OUT, sw),
+            poly([(w * 0.12, h - m * 1.6), (w * 0.16, h - m * 0.6), (w * 0.16, h - m * 1.6)], shade(col, -0.5), OUT, sw * 0.6),
+            poly([(w * 0.88, h - m * 1.6), (w * 0.84, h - m * 0.6), (w * 0.84, h - m * 1.6)], shade(col, -0.5), OUT, sw * 0.6),
+            poly(body, lin([(0, shade(col, 0.25)), (1, col)]), OUT, sw),
+            rect(w * 0.16, m + 8, w * 0.68, (h - m * 2.6) * 0.2, 4, "#FFFFFF", None, opacity=0.35)]
+
+
+# -------- category glyphs, drawn in a 100x100 box centred at (cx, cy) scaled by s
+def glyph(kind, cx=50, cy=50, s=1.0, sw=3):
+    t = "translate(%s,%s) scale(%s)" % (f(cx - 50 * s), f(cy - 50 * s), f(s))
+    w = sw / s
+    if kind == "dress":
+        e = [path("M38,12 L44,12 L50,20 L56,12 L62,12 L64,36 L60,44 L84,88 Q50,96 16,88 L40,44 L36,36Z", P["rose"], OUT, w),
+             path("M36,40 L64,40", None, P["gold"], w * 1.6), path("M30,80 Q50,86 70,80", None, shade(P["rose"], -0.2), w * 0.8)]
+    elif kind == "necklace":
+        e = [path("M24,14 Q26,64 50,70 Q74,64 76,14", None, OUT, w * 2.2), path("M24,14 Q26,64 50,70 Q74,64 76,14", None, P["gold"], w * 1.1),
+             path("M50,64 Q36,78 50,92 Q64,78 50,64Z", P["sky"], OUT, w), circ(45, 76, 3, "#FFFFFF", None)]
+    elif kind == "earrings":
+        e = [circ(34, 20, 6, P["gold"], OUT, w), line(34, 26, 34, 44, OUT, w), path("M34,44 Q20,66 34,80 Q48,66 34,44Z", P["rose"], OUT, w),
+             circ(66, 20, 6, P["gold"], OUT, w), line(66, 26, 66, 44, OUT, w), path("M66,44 Q52,66 66,80 Q80,66 66,44Z", P["rose"], OUT, w)]
+    elif kind == "bag":
+        e = [path("M34,40 Q34,14 50,14 Q66,14 66,40", None, OUT, w * 2.2), path("M34,40 Q34,14 50,14 Q66,14 66,40", None, P["golddk"], w),
+             path("M16,40 L84,40 L90,88 L10,88Z", P["lavender"], OUT, w), path("M16,40 L50,62 L84,40", None, OUT, w * 0.8), circ(50, 62, 5, P["gold"], OUT, w * 0.8)]
+    elif kind == "hair":
+        e = [path("M50,10 C20,10 12,40 14,62 C16,80 10,88 20,92 L34,92 C28,76 30,58 34,46 C42,40 58,40 66,46 C70,58 72,76 66,92 "
+                  "L80,92 C90,88 84,80 86,62 C88,40 80,10 50,10Z", HAIRC["chestnut"], OUT, w),
+             path("M34,46 C40,30 60,30 66,46 C60,40 40,40 34,46Z", shade(HAIRC["chestnut"], -0.2), None),
+             path("M30,24 Q24,40 26,60", None, shade(HAIRC["chestnut"], 0.35), w)]
+    elif kind == "eyeshade":
+        e = [path("M12,56 Q50,14 88,56 Q50,84 12,56Z", "#FFFFFF", OUT, w), path("M12,56 Q50,14 88,56 Q72,24 50,22 Q26,24 12,56Z", P["lavender"], OUT, w),
+             circ(50, 58, 14, "#7A5236", OUT, w * 0.8), circ(50, 58, 6, OUT, None), circ(54, 54, 3, "#FFFFFF", None),
+             path("M12,56 Q50,26 88,56", None, OUT, w * 1.3)]
+    elif kind == "lipstick":
+        e = [rect(32, 56, 36, 36, 5, P["gold"], OUT, w), rect(36, 40, 28, 18, 3, P["silver"], OUT, w),
+             path("M38,40 L38,20 Q50,4 62,14 L62,40Z", P["red"], OUT, w), path("M44,22 L44,36", None, "#FFFFFF", w, opacity=0.6)]
+    elif kind == "bangles":
+        e = [ell(40, 54, 26, 26, None, OUT, w * 3.2), ell(40, 54, 26, 26, None, P["gold"], w * 1.6),
+             ell(62, 46, 26, 26, None, OUT, w * 3.2), ell(62, 46, 26, 26, None, P["rose"], w * 1.6)]
+    elif kind == "headnecklace":
+        e = [path("M14,30 Q50,6 86,30", None, OUT, w * 2.2), path("M14,30 Q50,6 86,30", None, P["gold"], w),
+             line(50, 18, 50, 50, OUT, w * 2), line(50, 18, 50, 50, P["gold"], w),
+             path("M50,50 Q36,66 50,86 Q64,66 50,50Z", P["gold"], OUT, w), circ(50, 68, 7, P["red"], OUT, w * 0.8)]
+    elif kind == "nosering":
+        e = [path("M40,10 Q36,46 24,64 Q34,78 52,74 Q60,72 64,66", None, OUT, w * 1.4),
+             path("M58,70 A18,18 0 1 0 74,56", None, OUT, w * 2.6), path("M58,70 A18,18 0 1 0 74,56", None, P["gold"], w * 1.3),
+             circ(74, 56, 6, P["rose"], OUT, w * 0.8)]
+    elif kind == "check":
+        e = [path("M20,52 L42,74 L82,28", None, OUT, w * 5), path("M20,52 L42,74 L82,28", None, "#FFFFFF", w * 2.6)]
+    else:
+        e = []
+    return g(e, transform=t)
+
+
+# ================================================================ INTERFACE
+ICON_STROKE = 5
+
+
+def icon_glyph(name):
+    """White glyphs for the round buttons, 150x150, centred on the base."""
+    W = "#FFFFFF"
+
+    def o(d, sw=12):  # outlined white stroke
+        return [path(d, None, OUT, sw + 8), path(d, None, W, sw)]
+    if name == "Icon_Rate":
+        return [star(75, 78, 42, 19, W, ICON_STROKE)]
+    if name == "Icon_More":
+        return [rect(40 + (i % 2) * 38, 40 + (i // 2) * 38, 30, 30, 8, W, OUT, ICON_STROKE) for i in range(4)]
+    if name == "Icon_Privacy":
+        return [path("M75,30 L112,44 Q112,98 75,120 Q38,98 38,44Z", W, OUT, ICON_STROKE),
+                path("M58,74 L71,88 L94,62", None, P["rose"], 8)]
+    if name in ("Icon_Sound", "Icon_SoundOff"):
+        p = [path("M36,62 L54,62 L80,38 L80,112 L54,88 L36,88Z", W, OUT, ICON_STROKE)]
+        if name == "Icon_Sound":
+            p += o("M94,58 Q106,75 94,92", 7) + o("M104,46 Q124,75 104,104", 7)
+        else:
+            p += o("M94,58 L120,92", 8) + o("M120,58 L94,92", 8)
+        return p
+    if name in ("Icon_Music", "Icon_MusicOff"):
+        p = [path("M60,40 L108,30 L108,96", None, OUT, 16), path("M60,40 L108,30 L108,96", None, W, 8),
+             line(60, 40, 60, 106, OUT, 16), line(60, 40, 60, 106, W, 8),
+             ell(50, 108, 14, 11, W, OUT, ICON_STROKE), ell(98, 98, 14, 11, W, OUT, ICON_STROKE)]
+        if name == "Icon_MusicOff":
+            p += o("M34,34 L118,118", 8)
+        return p
+    if name == "Icon_Exit":
+        return o("M50,50 L100,100", 13) + o("M100,50 L50,100", 13)
+    if name == "Icon_Back":
+        return [path("M84,36 L44,75 L84,114 L84,92 L112,92 L112,58 L84,58Z", W, OUT, ICON_STROKE)]
+    if name == "Icon_Next":
+        return [path("M66,36 L106,75 L66,114 L66,92 L38,92 L38,58 L66,58Z", W, OUT, ICON_STROKE)]
+    if name == "Icon_Preview":
+        return [path("M24,75 Q75,22 126,75 Q75,128 24,75Z", W, OUT, ICON_STROKE), circ(75, 75, 20, P["lavender"], OUT, ICON_STROKE),
+                circ(75, 75, 8, OUT, None), circ(81, 69, 4, W, None)]
+    if name == "Icon_Submit":
+        return o("M40,78 L66,104 L112,48", 14)
+    return []
+
+
+def write_ui():
+    d = "ui"
+    save(d, "Btn_Play", 420, 160, [pill(10, 8, 400, 136, P["rose"]),
+                                   poly([(182, 44), (182, 116), (246, 80)], "#FFFFFF", OUT, UW),
+                                   g([path(sparkle_d(60, 50, 14), "#FFFFFF", None)]), path(sparkle_d(362, 112, 10), "#FFFFFF", None)])
+    save(d, "Btn_Round", 150, 150, [circ(75, 80, 66, shade(P["rose"], -0.3), None),
+                                    circ(75, 73, 66, lin([(0, shade(P["rose"], 0.3)), (1, P["rose"])]), OUT, UW),
+                                    ell(75, 34, 38, 12, "#FFFFFF", None, opacity=0.4)])
+    for n in ["Icon_Rate", "Icon_More", "Icon_Privacy", "Icon_Sound", "Icon_SoundOff", "Icon_Music", "Icon_MusicOff",
+              "Icon_Exit", "Icon_Back", "Icon_Next", "Icon_Preview", "Icon_Submit"]:
+        save(d, n, 150, 150, icon_glyph(n))
+    save(d, "Icon_Video", 100, 100, [circ(50, 53, 44, shade(P["lavender"], -0.3), None), circ(50, 50, 44, P["lavender"], OUT, UW),
+                                     poly([(38, 28), (38, 72), (76, 50)], "#FFFFFF", OUT, UW)])
+    save(d, "Icon_Gem", 80, 80, gem_shape(40, 42, 32, P["sky"], 3.5))
+    save(d, "Btn_Wide", 360, 130, pill(8, 8, 344, 108, P["lavender"]))
+    save(d, "Btn_Start", 420, 160, pill(10, 8, 400, 136, P["teal"], col2=shade(P["teal"], -0.05)) +
+         [path(sparkle_d(50, 50, 14), "#FFFFFF", None), path(sparkle_d(372, 110, 10), "#FFFFFF", None)])
+    save(d, "GemsBarBg", 300, 90, [rect(8, 12, 284, 70, 35, shade(P["night"], -0.1), OUT, UW, opacity=0.85),
+                                   rect(20, 20, 260, 16, 8, "#FFFFFF", None, opacity=0.18)])
+    save(d, "Panel", 900, 600, panel(900, 600))
+    save(d, "PanelSmall", 700, 360, panel(700, 360, frame=P["lavender"], r=40))
+    save(d, "Bar_Bg", 800, 60, [rect(4, 6, 792, 48, 24, shade(P["night"], 0.15), OUT, UW)])
+    save(d, "Bar_Fill", 800, 60, [rect(10, 12, 780, 36, 18, lin([(0, P["blush"]), (1, P["rose"])]), OUT, 3),
+                                  rect(26, 16, 748, 8, 4, "#FFFFFF", None, opacity=0.5)])
+    save(d, "ModeButtonBg", 900, 300, [rect(8, 18, 884, 272, 60, shade(P["lavender"], -0.35), None),
+                                       rect(8, 8, 884, 272, 60, lin([(0, "#FFFFFF"), (1, P["lilac"])]), OUT, UW),
+                                       circ(150, 144, 118, P["blush"], OUT, 3, opacity=0.8),
+                                       rect(310, 36, 540, 14, 7, "#FFFFFF", None, opacity=0.6),
+                                       path(sparkle_d(840, 230, 18), "#FFFFFF", None)])
+    save(d, "CategoryBarBg", 1080, 170, [rect(-20, 10, 1120, 150, 40, lin([(0, P["lilac"]), (1, P["lavender"])]), OUT, UW),
+                                         rect(20, 20, 1040, 12, 6, "#FFFFFF", None, opacity=0.45)])
+    for k, n in [("dress", "Cat_Dress"), ("necklace", "Cat_Necklace"), ("earrings", "Cat_Earrings"), ("bag", "Cat_Bag"),
+                 ("hair", "Cat_Hair"), ("eyeshade", "Cat_EyeShade"), ("lipstick", "Cat_Lipstick"), ("bangles", "Cat_Bangles"),
+                 ("headnecklace", "Cat_HeadNecklace"), ("nosering", "Cat_NoseRing")]:
+        save(d, n, 100, 100, [glyph(k, 50, 50, 0.9, 3.5)])
+    save(d, "CatButtonBg", 130, 130, [circ(65, 70, 58, shade(P["lavender"], -0.3), None),
+                                      circ(65, 65, 58, lin([(0, "#FFFFFF"), (1, P["blush"])]), OUT, UW)])
+    save(d, "DoneMark", 44, 44, [circ(22, 22, 19, P["teal"], OUT, 3), path("M12,23 L19,30 L32,14", None, "#FFFFFF", 5)])
+    save(d, "ItemSelect", 200, 200, [rect(8, 12, 184, 184, 36, shade(P["rose"], -0.3), None),
+                                     rect(8, 8, 184, 184, 36, lin([(0, "#FFFFFF"), (1, P["blush"])]), OUT, 6),
+                                     rect(18, 18, 164, 164, 28, None, P["rose"], 6),
+                                     path(sparkle_d(168, 34, 12), P["gold"], OUT, 2)])
+    save(d, "ItemUnselect", 200, 200, [rect(8, 12, 184, 184, 36, shade(P["lilac"], -0.3), None),
+                                       rect(8, 8, 184, 184, 36, lin([(0, "#FFFFFF"), (1, P["cream"])]), OUT, UW)])
+    save(d, "LockBadge", 80, 50, [rect(3, 5, 74, 40, 20, P["night"], OUT, 3, opacity=0.9)] +
+         [g(gem_shape(22, 26, 12, P["sky"], 2))])
+    save(d, "ItemPanelBg", 1080, 300, [rect(-20, 10, 1120, 280, 44, lin([(0, "#FFFFFF"), (1, P["lilac"])]), OUT, UW, opacity=0.92),
+                                       rect(20, 22, 1040, 12, 6, "#FFFFFF", None, opacity=0.6)])
+    save(d, "Shade", 16, 16, [rect(0, 0, 16, 16, 0, "#1E1024", None)])
+
+
+# ================================================================ JUDGING
+def write_judging():
+    d = "judging"
+    jp = panel(1000, 500, col=P["blush"], frame=P["berry"], r=56)
+    jp += [rect(70, 150, 860, 130, 40, "#FFFFFF", OUT, 3, opacity=0.55), rect(70, 310, 860, 130, 40, "#FFFFFF", OUT, 3, opacity=0.55),
+           circ(120, 215, 40, P["rose"], OUT, 3), circ(120, 375, 40, P["lavender"], OUT, 3)]
+    jp += [path(sparkle_d(x, y, r), "#FFFFFF", None) for x, y, r in [(60, 80, 16), (940, 80, 16), (500, 110, 10)]]
+    save(d, "JudgePanel", 1000, 500, jp)
+    save(d, "StarSlot", 110, 110, [poly(star_pts(55, 58, 50, 23), shade(P["lilac"], -0.2), OUT, UW, opacity=0.9),
+                                   poly(star_pts(55, 60, 36, 16), shade(P["lilac"], -0.35), None)])
+    st = [poly(star_pts(55, 60, 50, 23), shade(P["golddk"], -0.2), None),
+          poly(star_pts(55, 57, 50, 23), lin([(0, "#FFE9A0"), (1, P["gold"])]), OUT, UW),
+          poly(star_pts(48, 46, 14, 6), "#FFFFFF", None, opacity=0.7)]
+    save(d, "Star", 110, 110, st)
+    save(d, "StarFly", 90, 90, [circ(45, 45, 44, rad([(0, "#FFF4C0", 0.9), (1, "#FFF4C0", 0)]), None),
+                                poly(star_pts(45, 46, 38, 17), lin([(0, "#FFF1B8"), (1, P["gold"])]), OUT, 3.5)])
+    for n, col in (("ScoreCard1", P["rose"]), ("ScoreCard2", P["lavender"])):
+        save(d, n, 220, 200, [rect(8, 16, 204, 178, 32, shade(col, -0.35), None),
+                              rect(8, 8, 204, 178, 32, lin([(0, shade(col, 0.2)), (1, col)]), OUT, UW),
+                              rect(30, 44, 160, 118, 22, "#FFFFFF", OUT, 3),
+                              path(heart_d(110, 26, 12), "#FFFFFF", OUT, 3)])
+    for n, k, col in (("DressUpText", "dress", P["rose"]), ("MakeUpText", "lipstick", P["lavender"]),
+                      ("JewelleryText", "necklace", P["teal"])):
+        save(d, n, 600, 160, ribbon(600, 160, col) + [circ(300, 64, 58, "#FFFFFF", OUT, UW), glyph(k, 300, 64, 0.95, 3.5),
+                                                      path(sparkle_d(170, 60, 14), "#FFFFFF", None),
+                                                      path(sparkle_d(430, 60, 14), "#FFFFFF", None)])
+    for n, col in (("WinnerPanel1", P["rose"]), ("WinnerPanel2", P["lavender"])):
+        wp = ribbon(800, 300, col)[:]
+        wp = [g(ribbon(800, 200, col), transform="translate(0,100)")]
+        crown = [path("M300,150 L280,48 L340,96 L400,20 L460,96 L520,48 L500,150Z", lin([(0, "#FFE9A0"), (1, P["gold"])]), OUT, UW),
+                 circ(280, 44, 10, P["gold"], OUT, 3), circ(400, 16, 11, P["gold"], OUT, 3), circ(520, 44, 10, P["gold"], OUT, 3),
+                 gem(400, 110, 14, P["red"] if n == "WinnerPanel1" else P["sky"], 3), gem(340, 124, 8, "#FFFFFF", 3),
+                 gem(460, 124, 8, "#FFFFFF", 3)]
+        wp += crown
+        wp += [star(220, 190, 28, 13, P["gold"], 3), star(580, 190, 28, 13, P["gold"], 3),
+               path(heart_d(400, 196, 22), "#FFFFFF", OUT, 3)]
+        wp += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(140, 60, 18), (660, 60, 18), (80, 150, 10), (720, 150, 10)]]
+        save(d, n, 800, 300, wp)
+    save(d, "Coin", 60, 60, gem_shape(30, 31, 25, P["sky"], 3))
+    save(d, "Sparkle", 32, 32, [path(sparkle_d(16, 16, 15), "#FFFFFF", None), circ(16, 16, 4, P["butter"], None)])
+    save(d, "Confetti", 24, 24, [rect(5, 2, 14, 20, 3, P["rose"], OUT, 2, transform="rotate(20 12 12)")])
+    save(d, "Heart", 48, 48, [path(heart_d(24, 25, 19), P["rose"], OUT, 3), ell(16, 17, 4, 3, "#FFFFFF", None, opacity=0.7)])
+
+
+# ================================================================ VERSUS
+def vs_letters(fill, sw=8):
+    v = [(20, 20), (78, 20), (110, 130), (142, 20), (200, 20), (140, 220), (80, 220)]
+    s_d = ("M370,40 Q330,14 280,22 Q212,36 214,90 Q216,130 276,140 Q318,146 318,164 Q318,184 284,184 Q250,184 226,164 "
+           "L204,206 Q240,232 290,230 Q372,226 372,160 Q372,118 310,106 Q266,98 266,82 Q266,66 292,66 Q318,66 342,82Z")
+    return [g([poly(v, shade(fill, -0.4), None), path(s_d, shade(fill, -0.4), None)], transform="translate(6,10)"),
+            poly(v, lin([(0, "#FFFFFF"), (1, fill)]), OUT, sw), path(s_d, lin([(0, "#FFFFFF"), (1, fill)]), OUT, sw)]
+
+
+def write_versus():
+    d = "versus"
+    rings = [circ(130, 130, r, None, P["teal"], 6, opacity=o) for r, o in ((110, 0.35), (80, 0.55), (50, 0.8))]
+    save(d, "Connecting", 260, 260, [circ(130, 130, 120, P["night"], OUT, UW)] + rings +
+         [path("M130,130 L130,14 A116,116 0 0 1 230,72Z", P["mint"], None, opacity=0.5), line(130, 130, 230, 72, P["mint"], 6),
+          circ(130, 130, 12, P["mint"], OUT, 3), circ(180, 90, 8, P["rose"], OUT, 2), circ(80, 170, 6, P["butter"], OUT, 2)])
+    save(d, "Connected", 260, 260, [circ(130, 130, 120, P["teal"], OUT, UW), path(heart_d(130, 136, 78), P["rose"], OUT, UW),
+                                    path("M86,130 L118,162 L176,100", None, OUT, 22), path("M86,130 L118,162 L176,100", None, "#FFFFFF", 12)])
+    save(d, "VsMark", 400, 260, vs_letters(P["butter"]))
+    burst = poly(star_pts(200, 200, 190, 130, 14), lin([(0, P["butter"]), (1, P["coral"])]), OUT, UW)
+    save(d, "VsEmblem", 400, 400, [burst, circ(200, 200, 126, P["berry"], OUT, UW),
+                                   g(vs_letters(P["butter"], 9), transform="translate(110,128) scale(0.47)"),
+                                   path("M214,58 L170,190 L214,190 L180,340", None, "#FFFFFF", 6, opacity=0.0)])
+    save(d, "IconBar", 240, 24, [rect(2, 2, 236, 20, 10, shade(P["night"], 0.2), OUT, 3)])
+    save(d, "IconBarFill", 240, 24, [rect(2, 2, 236, 20, 10, lin([(0, P["mint"]), (1, P["teal"])], 0, 0, 1, 0), OUT, 3),
+                                     rect(12, 5, 216, 5, 2.5, "#FFFFFF", None, opacity=0.5)])
+
+
+# ================================================================ BACKGROUNDS (1125 x 2000, 100 px per unit)
+BW, BH = 1125, 2000
+
+
+def sky(c1, c2):
+    return [rect(0, 0, BW, BH, 0, lin([(0, c1), (1, c2)]), None)]
+
+
+def scatter(fn, n, seed, x0=0, y0=0, x1=BW, y1=BH):
+    rnd = random.Random(seed)
+    return [fn(rnd.uniform(x0, x1), rnd.uniform(y0, y1), rnd) for _ in range(n)]
+
+
+def spark(col="#FFFFFF", rmin=10, rmax=26, op=0.8):
+    return lambda x, y, r: path(sparkle_d(x, y, r.uniform(rmin, rmax)), col, None, opacity=op)
+
+
+def curtains(col, top=0):
+    out = []
+    for side in (0, 1):
+        pts = "M0,%d L300,%d Q250,700 180,1200 Q140,1500 210,1800 L0,1800Z" % (top, top)
+        dk = shade(col, -0.25)
+        grp = [path(pts, lin([(0, col), (1, dk)], 0, 0, 1, 0), OUT, MW)]
+        grp += [path("M%d,%d Q%d,900 %d,1780" % (x, top, x - 40, x - 70), None, dk, 8) for x in (80, 160, 240)]
+        grp.append(path("M0,1180 Q120,1240 200,1200", None, P["gold"], 14))
+        out.append(g(grp, transform=None if side == 0 else "translate(%d,0) scale(-1,1)" % BW))
+    out.append(path("M0,0 L%d,0 L%d,150 Q%d,220 %d,150 Q%d,220 %d,150 Q%d,220 %d,150 Q%d,220 0,150Z" % (
+        BW, BW, BW * 7 // 8, BW * 3 // 4, BW * 5 // 8, BW // 2, BW * 3 // 8, BW // 4, BW // 8), col, OUT, MW))
+    out += [circ(x, 170, 14, P["gold"], OUT, 3) for x in range(BW // 8, BW, BW // 4)]
+    return out
+
+
+def beams(col, pts, op=0.18):
+    return [poly(p_, col, None, opacity=op) for p_ in pts]
+
+
+def garland(y, sag, c1, c2, n=18, r=18):
+    out = [path("M0,%d Q%d,%d %d,%d" % (y, BW // 2, y + sag * 2, BW, y), None, P["golddk"], 4)]
+    for i in range(n + 1):
+        t = i / n
+        x = BW * t
+        yy = (1 - t) ** 2 * y + 2 * (1 - t) * t * (y + sag * 2) + t * t * y
+        out.append(circ(x, yy, r, c1 if i % 2 else c2, OUT, 3))
+    return out
+
+
+def bg_mode1():
+    p_ = sky("#FDEFF3", "#FFF9F0")
+    for x in (140, 562, 985):
+        p_ += [path("M%d,1400 L%d,520 Q%d,300 %d,520 L%d,1400Z" % (x - 150, x - 150, x, x + 150, x + 150), "#FFFFFF", OUT, MW),
+               path("M%d,1380 L%d,540 Q%d,340 %d,540 L%d,1380Z" % (x - 126, x - 126, x, x + 126, x + 126), lin([(0, "#CFE8F8"), (1, "#FBEFF6")]), None),
+               line(x, 360, x, 1380, "#FFFFFF", 10), line(x - 126, 900, x + 126, 900, "#FFFFFF", 10)]
+    for x in (351, 774):
+        p_ += [rect(x - 40, 420, 80, 1000, 0, "#FFFFFF", OUT, MW), rect(x - 56, 380, 112, 50, 10, P["cream"], OUT, MW),
+               rect(x - 56, 1400, 112, 50, 10, P["cream"], OUT, MW)]
+    p_ += [rect(0, 1440, BW, 560, 0, lin([(0, "#F6E6E9"), (1, "#EFD3DA")]), OUT, MW)]
+    p_ += [path("M%d,2000 L%d,1440" % (x, BW // 2 + (x - BW // 2) // 4), None, "#FFFFFF", 4, opacity=0.7) for x in range(-600, 1800, 200)]
+    p_ += garland(160, 120, P["blush"], "#FFFFFF", 20, 22)
+    p_ += [line(562, 0, 562, 120, P["golddk"], 4), path("M462,120 L662,120 L612,210 L512,210Z", P["butter"], OUT, MW)]
+    p_ += [g(gem(462 + i * 40, 230, 9, "#FFFFFF", 3)) for i in range(6)]
+    p_ += scatter(spark(P["butter"], 8, 18, 0.8), 24, 1, 0, 300, BW, 1400)
+    return p_
+
+
+def bg_mode2():
+    p_ = sky("#FFB3A7", "#FFE7A3")
+    cx, cy = 562, 900
+    for k, (r, n, col) in enumerate([(520, 24, "#FFD0A8"), (420, 20, P["peach"]), (320, 16, "#FFE3B8")]):
+        for i in range(n):
+            a = math.radians(i * 360 / n)
+            x, y = cx + r * math.cos(a), cy + r * math.sin(a)
+            p_.append(ell(x, y, 70 - k * 10, 34 - k * 4, col, OUT, 3, opacity=0.7,
+                          transform="rotate(%s %s %s)" % (f(i * 360 / n), f(x), f(y))))
+    p_ += [circ(cx, cy, 230, "#FFF1D0", OUT, MW, opacity=0.8), circ(cx, cy, 150, None, P["coral"], 6, opacity=0.5)]
+    p_ += garland(80, 90, P["gold"], P["coral"], 22, 20) + garland(220, 60, "#FFA54F", P["butter"], 26, 16)
+    for x in (110, 1015):
+        p_ += [line(x, 0, x, 420, P["golddk"], 4), path("M%d,420 Q%d,520 %d,560 Q%d,520 %d,420Z" % (x - 50, x - 60, x, x + 60, x + 50), P["rose"], OUT, MW),
+               rect(x - 50, 410, 100, 20, 6, P["gold"], OUT, 3), path("M%d,520 L%d,600" % (x, x), None, P["gold"], 6)]
+    p_ += [rect(0, 1500, BW, 500, 0, lin([(0, "#F9A38C"), (1, "#EF8C7A")]), OUT, MW)]
+    for i in range(7):
+        x = 80 + i * 160
+        p_ += [path("M%d,1560 Q%d,1520 %d,1560 L%d,1590 L%d,1590Z" % (x - 40, x, x + 40, x + 30, x - 30), P["golddk"], OUT, 3),
+               path("M%d,1548 Q%d,1520 %d,1500 Q%d,1520 %d,1548Z" % (x - 8, x - 10, x, x + 10, x + 8), P["butter"], OUT, 2)]
+    p_ += scatter(spark("#FFFFFF", 8, 18, 0.7), 20, 2, 0, 300, BW, 1450)
+    return p_
+
+
+def bg_mode3():
+    p_ = sky("#2A2552", "#8E2B6F")
+    p_ += beams(P["lilac"], [[(562, 160), (0, 1500), (260, 1600)], [(562, 160), (1125, 1500), (865, 1600)],
+                             [(562, 160), (420, 1700), (700, 1700)]], 0.14)
+    p_ += beams(P["rose"], [[(0, 0), (500, 1500), (650, 1450)], [(1125, 0), (625, 1500), (475, 1450)]], 0.12)
+    p_ += scatter(lambda x, y, r: circ(x, y, r.uniform(2, 5), "#FFFFFF", None, opacity=0.7), 60, 3, 0, 0, BW, 1200)
+    p_ += [line(562, 0, 562, 80, P["silver"], 5), circ(562, 170, 96, P["silver"], OUT, MW)]
+    for i in range(-4, 5):
+        p_.append(line(562 + i * 20, 170 - math.sqrt(max(0, 96 ** 2 - (i * 20) ** 2)), 562 + i * 20,
+                       170 + math.sqrt(max(0, 96 ** 2 - (i * 20) ** 2)), shade(P["silver"], -0.2), 2))
+        p_.append(line(562 - math.sqrt(max(0, 96 ** 2 - (i * 20) ** 2)), 170 + i * 20,
+                       562 + math.sqrt(max(0, 96 ** 2 - (i * 20) ** 2)), 170 + i * 20, shade(P["silver"], -0.2), 2))
+    p_ += [circ(530, 140, 20, "#FFFFFF", None, opacity=0.7)]
+    rnd = random.Random(5)
+    x = 0
+    while x < BW:
+        w = rnd.randint(90, 170)
+        h = rnd.randint(260, 560)
+        p_.append(rect(x, 1500 - h, w, h + 10, 0, "#3B2F66", OUT, MW))
+        for wy in range(1500 - h + 30, 1480, 50):
+            for wx in range(x + 18, x + w - 20, 34):
+                if rnd.random() < 0.5:
+                    p_.append(rect(wx, wy, 16, 22, 3, P["butter"], None, opacity=0.8))
+        x += w
+    p_ += [rect(0, 1500, BW, 500, 0, lin([(0, "#4A2E6E"), (1, "#2A2552")]), OUT, MW)]
+    p_ += [ell(562, 1640, 420, 90, P["lilac"], None, opacity=0.25), ell(562, 1640, 300, 60, P["rose"], None, opacity=0.25)]
+    p_ += scatter(spark(P["lilac"], 8, 20, 0.9), 16, 4, 0, 300, BW, 1400)
+    return p_
+
+
+def bg_mode4():
+    p_ = sky("#BDE6FA", "#FDF1F6")
+    p_ += [ell(200, 260, 120, 50, "#FFFFFF", None, opacity=0.9), ell(300, 240, 90, 60, "#FFFFFF", None, opacity=0.9),
+           ell(880, 360, 140, 50, "#FFFFFF", None, opacity=0.9)]
+    cols = [P["blush"], P["mint"], P["butter"], P["lilac"], P["peach"]]
+    x = -20
+    i = 0
+    while x < BW:
+        w = 260 if i % 2 == 0 else 220
+        top = 500 + (i % 3) * 90
+        c = cols[i % len(cols)]
+        p_.append(rect(x, top, w, 1560 - top, 0, c, OUT, MW))
+        for wy in range(top + 50, 1160, 130):
+            for wx in (x + 40, x + w - 100):
+                p_ += [rect(wx, wy, 60, 80, 8, "#E4F4FB", OUT, 3), line(wx + 30, wy, wx + 30, wy + 80, OUT, 2)]
+        p_ += [rect(x + 20, 1240, w - 40, 300, 10, shade(c, -0.12), OUT, 3), rect(x + 40, 1270, w - 80, 200, 8, "#E4F4FB", OUT, 3)]
+        aw = [path("M%d,1200 L%d,1200 L%d,1260 L%d,1260Z" % (x + 10, x + w - 10, x + w, x), P["rose"] if i % 2 else P["teal"], OUT, 3)]
+        aw += [rect(x + 10 + k * (w - 20) / 6, 1200, (w - 20) / 12, 60, 0, "#FFFFFF", None, opacity=0.7) for k in range(6)]
+        p_ += aw
+        x += w
+        i += 1
+    p_ += [rect(0, 1540, BW, 120, 0, "#E9DDE8", OUT, MW), rect(0, 1660, BW, 340, 0, "#9C95B4", OUT, MW)]
+    p_ += [rect(80 + k * 260, 1810, 140, 24, 8, "#FFFFFF", None, opacity=0.8) for k in range(5)]
+    p_ += [rect(952, 800, 22, 760, 8, P["night"], OUT, 3), path("M963,800 Q963,740 1020,740", None, P["night"], 12),
+           circ(1030, 760, 26, P["butter"], OUT, 3)]
+    return p_
+
+
+def bg_mode5():
+    p_ = sky("#4A1F3E", "#8E2B4F")
+    for yy in range(60, 1300, 180):
+        for xx in range(60 + (yy // 180 % 2) * 110, BW, 220):
+            p_ += [star(xx, yy, 34, 15, P["gold"], 3), ]
+    p_ = [p_[0]] + [g(p_[1:], opacity=0.35)]
+    p_ += [rect(0, 1280, BW, 720, 0, "#3A1630", OUT, MW)]
+    p_ += [path("M440,1280 L685,1280 L1000,2000 L125,2000Z", lin([(0, "#E8506A"), (1, P["red"])]), OUT, MW),
+           path("M455,1280 L210,2000 M670,1280 L915,2000", None, P["gold"], 8)]
+    for x, y, s in [(270, 1320, 1.0), (855, 1320, 1.0), (160, 1620, 1.3), (965, 1620, 1.3)]:
+        p_ += [rect(x - 10 * s, y, 20 * s, 200 * s, 6, P["gold"], OUT, 3), ell(x, y + 200 * s, 40 * s, 14 * s, P["golddk"], OUT, 3),
+               circ(x, y, 18 * s, P["gold"], OUT, 3)]
+    p_ += [path("M270,1330 Q215,1420 160,1630", None, P["wine"], 16), path("M855,1330 Q910,1420 965,1630", None, P["wine"], 16)]
+    p_ += scatter(lambda x, y, r: g([circ(x, y, 40, "#FFFFFF", None, opacity=0.25), path(sparkle_d(x, y, 34), "#FFFFFF", None)]),
+                  14, 6, 0, 200, BW, 1250)
+    return p_
+
+
+def bg_vs():
+    p_ = sky("#3D3A6B", "#B8437A")
+    p_ += beams("#FFFFFF", [[(300, 0), (100, 1500), (500, 1500)], [(825, 0), (625, 1500), (1025, 1500)]], 0.12)
+    p_ += [rect(0, 1300, BW, 700, 0, lin([(0, "#6A3A78"), (1, "#3D2A55")]), OUT, MW),
+           ell(562, 1420, 520, 110, P["lilac"], OUT, MW, opacity=0.55), ell(300, 1400, 170, 46, P["rose"], OUT, 3),
+           ell(825, 1400, 170, 46, P["lavender"], OUT, 3)]
+    p_ += curtains(P["berry"])
+    p_ += scatter(spark("#FFFFFF", 6, 16, 0.6), 16, 7, 200, 200, BW - 200, 1200)
+    return p_
+
+
+def bg_splash():
+    p_ = sky("#F9C6D3", "#D9C4F2")
+    p_ += scatter(lambda x, y, r: path(heart_d(x, y, r.uniform(20, 60)), "#FFFFFF", None, opacity=0.25), 30, 8)
+    p_ += scatter(spark("#FFFFFF", 10, 30, 0.8), 30, 9)
+    p_ += [circ(562, 900, 420, "#FFFFFF", None, opacity=0.25), circ(562, 900, 320, "#FFFFFF", None, opacity=0.25)]
+    return p_
+
+
+def bg_menu():
+    p_ = sky("#FCE4EE", "#E3D3F6")
+    p_ += beams("#FFFFFF", [[(200, 0), (80, 1300), (420, 1300)], [(925, 0), (705, 1300), (1045, 1300)]], 0.3)
+    p_ += [rect(0, 1150, BW, 850, 0, "#CDB6E8", OUT, MW),
+           path("M470,1150 L655,1150 L960,2000 L165,2000Z", lin([(0, "#FFFFFF"), (1, P["blush"])]), OUT, MW)]
+    for i in range(8):
+        t = i / 7.0
+        y = 1170 + (t ** 1.4) * 800
+        half = 92 + t * 305
+        p_ += [circ(562 - half - 10, y, 6 + 8 * t, P["butter"], OUT, 2), circ(562 + half + 10, y, 6 + 8 * t, P["butter"], OUT, 2)]
+    p_ += curtains(P["rose"])
+    p_ += scatter(spark("#FFFFFF", 8, 22, 0.8), 22, 10, 200, 200, BW - 200, 1100)
+    return p_
+
+
+def bg_selection():
+    p_ = sky("#E3D3F6", "#BDE6FA")
+    p_ += [poly([(x, 0), (x + 160, 0), (x - 440, 2000), (x - 600, 2000)], "#FFFFFF", None, opacity=0.18) for x in range(0, 2200, 380)]
+    p_ += scatter(lambda x, y, r: circ(x, y, r.uniform(6, 18), "#FFFFFF", None, opacity=0.5), 50, 11)
+    p_ += scatter(lambda x, y, r: star(x, y, r.uniform(14, 28), None, P["butter"], 3), 12, 12)
+    return p_
+
+
+def bg_versus():
+    p_ = [rect(0, 0, BW, BH, 0, lin([(0, "#F9C6D3"), (1, P["rose"])]), None),
+          path("M660,0 L%d,0 L%d,%d L420,%d L600,1050 L480,1000Z" % (BW, BW, BH, BH), lin([(0, P["lilac"]), (1, P["lavender"])]), None),
+          path("M660,0 L480,1000 L600,1050 L420,2000", None, "#FFFFFF", 26), path("M660,0 L480,1000 L600,1050 L420,2000", None, OUT, 8)]
+    p_ += scatter(spark("#FFFFFF", 10, 24, 0.7), 24, 13)
+    return p_
+
+
+def bg_loading():
+    p_ = sky("#B5EAD7", "#A7D8F2")
+    p_ += scatter(lambda x, y, r: path(heart_d(x, y, r.uniform(16, 44)), P["blush"], None, opacity=0.6), 26, 14)
+    p_ += scatter(spark("#FFFFFF", 10, 24, 0.8), 20, 15)
+    return p_
+
+
+def write_bgs():
+    for n, fn in [("BG_Splash", bg_splash), ("BG_Menu", bg_menu), ("BG_Selection", bg_selection), ("BG_Versus", bg_versus),
+                  ("BG_Loading", bg_loading), ("Mode1Bg", bg_mode1), ("Mode2Bg", bg_mode2), ("Mode3Bg", bg_mode3),
+                  ("Mode4Bg", bg_mode4), ("Mode5Bg", bg_mode5), ("VsBG", bg_vs)]:
+        save("bg", n, BW, BH, fn())
+
+
+# ================================================================ MODE EMBLEMS (300 x 300)
+def badge(col, rim):
+    return [circ(150, 158, 136, shade(rim, -0.35), None), circ(150, 150, 136, rim, OUT, 6),
+            circ(150, 150, 112, lin([(0, shade(col, 0.3)), (1, col)]), OUT, 4)]
+
+
+def write_emblems():
+    d = "emblems"
+    e1 = badge("#FFFFFF", P["blush"]) + [
+        path(heart_d(92, 236, 16), P["rose"], OUT, 3), path(heart_d(212, 236, 12), P["blush"], OUT, 3),
+        circ(150, 178, 46, None, OUT, 22), circ(150, 178, 46, None, P["gold"], 13),
+        poly([(124, 118), (176, 118), (190, 100), (150, 84), (110, 100)], P["sky"], OUT, 4),
+        path(sparkle_d(214, 96, 16), P["butter"], OUT, 2)]
+    e2 = badge(P["peach"], P["coral"])
+    for i in range(8):
+        a = i * 45
+        e2.append(ell(150, 100, 16, 36, P["butter"], OUT, 3, transform="rotate(%d 150 150)" % a))
+    e2 += [circ(150, 150, 40, P["rose"], OUT, 4),
+           path("M92,190 Q150,250 208,190Z", P["gold"], OUT, 4), path("M150,120 Q128,160 150,186 Q172,160 150,120Z", P["butter"], OUT, 3),
+           path("M150,140 Q140,164 150,180 Q160,164 150,140Z", P["coral"], None)]
+    e3 = badge(P["night"], P["lavender"]) + [line(150, 30, 150, 70, P["silver"], 4), circ(150, 150, 78, P["silver"], OUT, 4)]
+    for i in range(-3, 4):
+        hh = math.sqrt(78 ** 2 - (i * 22) ** 2)
+        e3 += [line(150 + i * 22, 150 - hh, 150 + i * 22, 150 + hh, shade(P["silver"], -0.25), 2),
+               line(150 - hh, 150 + i * 22, 150 + hh, 150 + i * 22, shade(P["silver"], -0.25), 2)]
+    e3 += [circ(126, 122, 16, "#FFFFFF", None, opacity=0.8), path(sparkle_d(232, 84, 16), "#FFFFFF", None),
+           path(sparkle_d(72, 214, 12), P["rose"], None)]
+    e4 = badge(P["mint"], P["teal"]) + [
+        path("M56,196 L68,120 L120,120 Q150,150 196,156 Q246,162 248,196 L248,212 L56,212Z", "#FFFFFF", OUT, 5),
+        path("M56,196 L248,196", None, P["rose"], 10), path("M68,120 L120,120 L116,168 L62,168Z", P["lilac"], OUT, 4),
+        line(132, 140, 148, 128, OUT, 4), line(150, 150, 166, 136, OUT, 4), line(170, 156, 182, 142, OUT, 4)]
+    e5 = badge(P["red"], P["gold"]) + [
+        path("M120,250 L180,250 L220,290 L80,290Z", P["wine"], None, opacity=0.0),
+        poly([(110, 246), (190, 246), (236, 262), (64, 262)], P["wine"], OUT, 3),
+        star(150, 142, 78, 36, lin([(0, "#FFF1B8"), (1, P["gold"])]), 5),
+        path(sparkle_d(228, 84, 14), "#FFFFFF", None), path(sparkle_d(76, 90, 10), "#FFFFFF", None)]
+    for i, e in enumerate([e1, e2, e3, e4, e5], 1):
+        save(d, "Mode%d" % i, 300, 300, e)
+
+
+# ================================================================ MENU
+def write_menu():
+    d = "menu"
+    logo = [path(heart_d(300, 300, 250), lin([(0, P["blush"]), (1, P["rose"])]), OUT, 8),
+            path(heart_d(300, 300, 214), None, "#FFFFFF", 6, opacity=0.6),
+            glyph("dress", 300, 300, 3.4, 8),
+            star(440, 140, 70, 32, lin([(0, "#FFF1B8"), (1, P["gold"])]), 7),
+            path(sparkle_d(150, 150, 30), "#FFFFFF", OUT, 3), path(sparkle_d(470, 420, 22), "#FFFFFF", OUT, 3)]
+    save(d, "Logo", 600, 560, [g(logo, transform="translate(0,-10)")])
+    outfits = [  # (skin, dress mode, index, hair, extras)
+        ("fair", "Carpet", 1, 3, [("necklace", 5), ("earrings", 4), ("bag", 6)]),
+        ("brown", "Festive", 1, 5, [("necklace", 4), ("earrings", 3), ("head", 1), ("bangles", 2)]),
+        ("light", "Party", 2, 9, [("necklace", 3), ("earrings", 2), ("bag", 7)]),
+        ("deep", "Street", 1, 7, [("earrings", 2), ("bag", 5)]),
+        ("rosy", "Bridal", 1, 1, [("necklace", 1), ("earrings", 1), ("head", 2)]),
+    ]
+    for i, (sk, mode, di, hi, extras) in enumerate(outfits, 1):
+        s, sh = SKIN[sk]
+        parts = body_parts(s, sh, "#5A3A2E", "#4A2E26", shade(s, -0.3), i % 2, slip="#FBE6DF")
+        parts += EYESHADES[i % len(EYESHADES)]() + LIPSTICKS[i % len(LIPSTICKS)]()
+        parts += dress(DRESSES[mode][di - 1])
+        fns = {"necklace": necklace, "earrings": earring, "head": head_necklace, "bangles": bangles, "bag": bag}
+        for k, v in extras:
+            if k in ("necklace", "bangles", "bag"):
+                parts += fns[k](v)
+        parts += HAIRS[hi - 1]()
+        for k, v in extras:
+            if k in ("earrings", "head"):
+                parts += fns[k](v)
+        sc = 1100 / 1400.0
+        save(d, "MenuModel%d" % i, 500, 1100, [g(parts, transform="translate(%s,0) scale(%s)" % (f(250 - 300 * sc), f(sc)))])
+
+
+# ================================================================ PORTRAITS (round avatars, 260 x 260)
+AV = 260
+AS = 0.8            # model px -> avatar px
+AX, AY = 130 - 300 * AS, 16 - 60 * AS
+
+
+def circle_pt(deg, r=118, c=130):
+    a = math.radians(deg)
+    return c + r * math.cos(a), c + r * math.sin(a)
+
+
+def avatar(skin, haircol, style, top, bg, acc, variant=0, eye="#5A3A2E"):
+    s, sh = SKIN[skin]
+    xf = "translate(%s,%s) scale(%s)" % (f(AX), f(AY), f(AS))
+    parts = [circ(130, 130, 122, bg, OUT, 5),
+             circ(130, 130, 100, "#FFFFFF", None, opacity=0.25)]
+    if style in ("long", "wavy"):
+        l, r = circle_pt(160), circle_pt(20)
+        parts.append(path("M%s,%s C20,60 70,12 130,12 C190,12 240,60 %s,%s A118,118 0 0 1 %s,%sZ" % (
+            f(r[0]), f(r[1]), f(r[0]), f(r[1]), f(l[0]), f(l[1])), haircol, OUT, 4))
+        parts[-1] = path("M%s,%s C20,60 70,12 130,12 C190,12 240,60 %s,%s A118,118 0 0 1 %s,%sZ" % (
+            f(l[0]), f(l[1]), f(r[0]), f(r[1]), f(l[0]), f(l[1])), haircol, OUT, 4)
+    # shoulders and top, bounded by the circle's lower arc
+    l, r = circle_pt(142), circle_pt(38)
+    neck_l, neck_r = AX + 283 * AS, AX + 317 * AS
+    ny = AY + 300 * AS
+    parts.append(path("M%s,%s L%s,%s C%s,%s %s,%s %s,%s A118,118 0 0 1 %s,%s C%s,%s %s,%s %s,%s L%s,%sZ" % tuple(f(float(v)) for v in (
+        neck_l, AY + 250 * AS, neck_l, ny, neck_l - 20, ny + 22, l[0] + 20, l[1] - 36, l[0], l[1],
+        r[0], r[1], r[0] - 20, r[1] - 36, neck_r + 20, ny + 22, neck_r, ny, neck_r, AY + 250 * AS)), s, OUT, 4))
+    parts.append(path("M%s,%s Q130,%s %s,%s C%s,%s %s,%s %s,%s A118,118 0 0 1 %s,%s C%s,%s %s,%s %s,%sZ" % tuple(f(float(v)) for v in (
+        neck_l - 14, ny + 30, ny + 70, neck_r + 14, ny + 30, neck_r + 40, ny + 30, r[0] - 10, r[1] - 30, r[0], r[1],
+        l[0], l[1], l[0] + 10, l[1] - 30, neck_l - 40, ny + 30, neck_l - 14, ny + 30)), top, OUT, 4))
+    head = []
+    ear = path("M236,166 C220,156 212,176 217,194 C220,208 226,218 236,216Z", s, OUT)
+    head += mir(ear)
+    head.append(path(spath(FACE), s, OUT))
+    head += face_features(s, sh, eye, shade(haircol, -0.3) if haircol not in (HAIRC["pink"], HAIRC["lilac"]) else "#5A3A2E",
+                          shade(s, -0.28), variant)
+    head += LIPSTICKS[acc % len(LIPSTICKS)]()
+    if style == "bun":
+        head += [bun(300, 66, 30, haircol), hair_cap(haircol, 300, top=62)]
+    elif style == "bob":
+        head += hair_08()
+    elif style == "curly":
+        head += [g(hair_07(), transform="translate(300,176) scale(0.8) translate(-300,-176)")]
+    elif style == "pony":
+        head += [bun(300, 66, 28, haircol), hair_cap(haircol, 300, top=60)]
+    elif style == "fringe":
+        head += hair_cap(haircol, 300, "straight")
+    elif style == "wavy":
+        head += hair_cap(haircol, 290, "sweep")
+    else:
+        head += hair_cap(haircol, 300)
+    if acc % 3 == 0:
+        head += earring(1 + acc % 8)
+    if acc % 4 == 1:
+        head += head_necklace(1 + acc % 7)
+    if acc % 5 == 2:
+        head += nose_ring(1 + acc % 6)
+    parts.append(g(head, transform=xf))
+    if style in ("bob", "curly") and haircol:
+        pass
+    parts.append(circ(130, 130, 122, None, OUT, 6))
+    return parts
+
+
+def recolor_hair(parts, old, new):
+    return [p_.replace(old, new) for p_ in flat(parts)]
+
+
+RIVALS = [
+    ("fair", "brown", "long", P["rose"], P["lilac"]), ("brown", "black", "curly", P["butter"], P["mint"]),
+    ("light", "blonde", "bun", P["sky"], P["blush"]), ("deep", "black", "bob", P["coral"], P["butter"]),
+    ("tan", "auburn", "wavy", P["mint"], P["sky"]), ("rosy", "pink", "pony", P["lavender"], P["mint"]),
+    ("brown", "chestnut", "long", P["red"], P["peach"]), ("fair", "black", "fringe", P["teal"], P["blush"]),
+    ("light", "honey", "wavy", P["berry"], P["lilac"]), ("deep", "brown", "curly", P["gold"], P["rose"]),
+    ("tan", "black", "bun", P["emerald"], P["butter"]), ("rosy", "auburn", "long", P["night"], P["mint"]),
+    ("fair", "lilac", "bob", P["blush"], P["sky"]), ("brown", "honey", "pony", P["sky"], P["peach"]),
+    ("light", "chestnut", "fringe", P["rose"], P["lavender"]), ("deep", "pink", "long", P["butter"], P["teal"]),
+    ("tan", "blonde", "wavy", P["lilac"], P["coral"]), ("rosy", "brown", "bun", P["wine"], P["blush"]),
+]
+
+
+def write_portraits():
+    for i, (sk, hc, style, top, bg) in enumerate(RIVALS, 1):
+        parts = avatar(sk, HAIRC[hc], style, top, bg, i, variant=i % 2)
+        # the fixed-colour hair pieces take this rival's hair colour
+        for base in (HAIRC["brown"], HAIRC["lilac"], HAIRC["black"]):
+            if style in ("bun", "bob", "curly") and base != HAIRC[hc]:
+                parts = recolor_hair(parts, base, HAIRC[hc])
+        save(AVATARS, "Rival_%02d" % i, AV, AV, parts)
+    save("portraits", "PlayerIcon", AV, AV, avatar("fair", HAIRC["brown"], "wavy", P["rose"], P["blush"], 3, 0, "#7A5236"))
+
+
 # ================================================================ MAIN
 def main():
     write_model()
+    write_ui()
+    write_judging()
+    write_versus()
+    write_bgs()
+    write_emblems()
+    write_menu()
+    write_portraits()
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")
