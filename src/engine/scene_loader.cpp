@@ -32,7 +32,7 @@ struct PendingRef {
 struct PendingTween {
     Object* target;
     std::string ownerPath;
-    json spec;
+    json data;
 };
 
 class Builder {
@@ -613,7 +613,7 @@ private:
     }
 
     void buildTween(const PendingTween& t) {
-        const json& j = t.spec;
+        const json& j = t.data;
         const std::string& where = t.ownerPath;
         allowKeys(j, where, "tween", {"id", "prop", "to", "duration", "delay", "ease", "loops", "loopType", "paused"});
         static const std::map<std::string, TweenProp> props = {
