@@ -1,0 +1,85 @@
+// The benchmark runner: Google Benchmark's usual table and flags, then one
+// "ratio: <what> <value>" line per ratio registered with RUNWAY_RATIO.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "ratio.hpp"
+
+namespace runway_bench_main {
+
+/// Prints through the console reporter and keeps each benchmark's mean real
+/// time per iteration (seconds), keyed by "function/args".
+class RecordingReporter : public benchmark::BenchmarkReporter {
+public:
+    explicit RecordingReporter(benchmark::ConsoleReporter::OutputOptions opts) : console_(opts) {}
+
+    bool ReportContext(const Context& context) override { return console_.ReportContext(context); }
+    void Finalize() override { console_.Finalize(); }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        console_.ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            std::string key = r.run_name.function_name;
+            if (!r.run_name.args.empty()) key += "/" + r.run_name.args;
+            const double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (r.run_type == Run::RT_Iteration) {
+                auto& s = iterations_[key];
+                s.sum += seconds;
+                ++s.count;
+            } else if (r.aggregate_name == "mean") {
+                means_[key] = seconds;  // used when only aggregates are reported
+            }
+        }
+    }
+
+    /// Real time per iteration of a benchmark that ran; negative when it did not.
+    double realTime(const std::string& name) const {
+        if (auto it = iterations_.find(name); it != iterations_.end()) return it->second.sum / it->second.count;
+        if (auto it = means_.find(name); it != means_.end()) return it->second;
+        return -1;
+    }
+
+private:
+    struct Sum {
+        double sum = 0;
+        int count = 0;
+    };
+    benchmark::ConsoleReporter console_;
+    std::map<std::string, Sum> iterations_;
+    std::map<std::string, double> means_;
+};
+
+/// Two significant digits, never in exponent form: 9.8, 1.4, 0.037, 12, 140.
+std::string twoSignificant(double v) {
+    if (v == 0 || !std::isfinite(v)) return std::to_string(v);
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    const int decimals = magnitude >= 1 ? 0 : 1 - magnitude;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+} // namespace runway_bench_main
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const auto opts = isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                            : benchmark::ConsoleReporter::OO_Tabular;
+    runway_bench_main::RecordingReporter reporter(opts);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto& r : runway_bench::ratios()) {
+        const double num = reporter.realTime(r.numerator), den = reporter.realTime(r.denominator);
+        if (num < 0 || den <= 0) continue;
+        std::printf("ratio: %s %s\n", r.what.c_str(), runway_bench_main::twoSignificant(num / den).c_str());
+    }
+    std::fflush(stdout);
+    benchmark::Shutdown();
+    return 0;
+}
