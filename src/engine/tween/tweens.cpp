@@ -334,19 +334,21 @@ void Tweens::step(float dt) {
     if (m.stepping) return;
     m.stepping = true;
     // One sweep: advance the running tweens and squeeze out the dead ones.
+    // Completion callbacks are only queued here, so nothing reallocates `hot`.
+    using detail_tweens::kDead;
+    using detail_tweens::kPaused;
     auto& hot = m.hot;
+    detail_tweens::Hot* data = hot.data();
     const size_t n = hot.size();
     size_t w = 0;
     for (size_t i = 0; i < n; ++i) {
-        detail_tweens::Hot& h = hot[i];
-        if (!(h.flags & (detail_tweens::kDead | detail_tweens::kPaused))) {
+        detail_tweens::Hot& h = data[i];
+        if (!(h.flags & kDead)) {
             if (h.target->destroyed()) [[unlikely]] m.markDead(h);
-            else m.advance(h, dt);
-        } else if (!(h.flags & detail_tweens::kDead) && h.target->destroyed()) {
-            m.markDead(h);
+            else if (!(h.flags & kPaused)) m.advance(h, dt);
         }
-        if (h.flags & detail_tweens::kDead) { m.freeSlot(h.slot); continue; }
-        if (w != i) { hot[w] = h; m.slots[h.slot].dense = static_cast<uint32_t>(w); }
+        if (h.flags & kDead) [[unlikely]] { m.freeSlot(h.slot); continue; }
+        if (w != i) [[unlikely]] { data[w] = h; m.slots[h.slot].dense = static_cast<uint32_t>(w); }
         ++w;
     }
     hot.resize(w);
