@@ -137,12 +137,18 @@ public:
     static bool firstFamily(const std::string& mode) { return mode == "Mode1" || mode == "Mode2" || mode == "Mode3"; }
 
 private:
+    // The field `show` hides GameBehaviour::show in this class: call that one qualified.
+
     // styling_stage.cpp
     Sequence stageStart();
     /// The dress container: parent of mainselection element 0.
     Object* dressContainer() const;
     /// Tweens `character` to a view (local position and (s, s, 0) scale).
     void tweenCharacter(Vec3 pos, float scale, float seconds, bool linear) const;
+    /// The styling view of the mode family, 0.5 s linear.
+    void tweenStylingView() const;
+    /// Hides the lock badge of every item of a panel unlocked in this mode.
+    void restoreUnlocks(Object* panel) const;
 
     // item_choice.cpp
     Sequence notEnoughCoinWait();
@@ -150,12 +156,22 @@ private:
     /// The sprite list of category n in the current mode (nullptr: none).
     const std::vector<Sprite>* categoryList(int n) const;
 
+    // rival_outfit.cpp
+    /// Puts a random element of `list` on child `category` of `RandomCharacter`.
+    void dressRival(const std::vector<Sprite>& list, size_t category);
+
     // preview_submit.cpp
     Sequence TimerRun();
     Sequence submitwait();
     Sequence okbuttonWait();
 
-    // judging/winner_reveal.cpp
+    // judging/category_scoring.cpp
+    /// Fills both score cards and their category's fields.
+    void showScores(int a, int b, int& playerField, int& rivalField);
+
+    // judging/winner_reveal.cpp (category 0 dress-up, 1 make-up, 2 jewellery)
+    Sequence categoryReveal(int category);
+    Sequence categoryIntro(int category);
     Sequence DressUp_Winner();
     Sequence MakeUpScoring_fun();
     Sequence MakeUp_Winner();

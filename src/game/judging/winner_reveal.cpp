@@ -1,0 +1,180 @@
+// The judging show after the scores: category stars, the make-up and
+// jewellery intros, the overall result with its gem award, and the close.
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "game/core/keys.hpp"
+#include "game/styling/makeup_dressup_script.hpp"
+
+namespace game {
+
+namespace detail_winner_reveal {
+
+// Where the flying stars land, per slot of the star row.
+constexpr Vec3 kPlayerSlots[3] = {{-3.847f, 5.2f, 0}, {-2.937f, 5.687f, 0}, {-2.055f, 5.207f, 0}};
+constexpr Vec3 kRivalSlots[3] = {{1.85f, 5.19f, 0}, {2.766f, 5.698f, 0}, {3.661f, 5.206f, 0}};
+
+// Resting places of the cards and the flying stars.
+constexpr Vec3 kCard1Shown{-2.95f, -1.72f, 0};
+constexpr Vec3 kCard2Shown{2.886f, -1.72f, 0};
+constexpr Vec3 kCard1Parked{-11.11f, 0.86f, 0};
+constexpr Vec3 kCard2Parked{11.34f, 0.86f, 0};
+constexpr Vec3 kStar1Parked{-2.99f, -1.76f, 0};
+constexpr Vec3 kStar2Parked{2.93f, -1.83f, 0};
+constexpr Vec3 kTitleShown{0, 5.22f, 0};
+
+/// The first slot of a star row whose star has not been awarded (x scale 0); slot 2 is not tested.
+size_t freeSlot(Object* row) {
+    for (size_t i = 0; i < 2; ++i) {
+        Object* star = engine::childOf(engine::childOf(row, i), 0);
+        if (star && star->localScale().x == 0) return i;
+    }
+    return 2;
+}
+
+int32_t addGems(int32_t balance, int32_t gems) {
+    const int64_t sum = int64_t(balance) + gems;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    return int32_t(sum);
+}
+
+} // namespace detail_winner_reveal
+
+Sequence MakeupDressup_Script::categoryReveal(int category) {
+    namespace d = detail_winner_reveal;
+    const int a = category == 0 ? Char1_DressScore : category == 1 ? Char1_MakeupScore : Char1_JewelleryScore;
+    const int b = category == 0 ? Char2_DressScore : category == 1 ? Char2_MakeupScore : Char2_JewelleryScore;
+    const double settle = category == 2 ? 0.2 : 0.1; // equal-score and landing wait
+
+    TotalScore_Char1 += a;
+    TotalScore_Char2 += b;
+    co_await wait(0.18);
+
+    if (a == b) {
+        co_await wait(settle);
+    } else {
+        const bool player = a > b;
+        const char* flyingName = player ? "StarMoveChar1" : "StarMoveChar2";
+        Object* row = player ? Char1_Star : Char2_Star;
+        setRendererEnabled(find(flyingName), true);
+        co_await wait(0.12);
+
+        const size_t slot = d::freeSlot(row);
+        moveLocal(find(flyingName), player ? d::kPlayerSlots[slot] : d::kRivalSlots[slot], 0.5f).ease(Ease::Linear);
+        co_await wait(0.5);
+
+        setRendererEnabled(find(flyingName), false);
+        Object* star = child(child(row, slot), 0);
+        setRendererEnabled(star, true);
+        scaleTo(star, {1, 1, 0}, 0.5f).ease(Ease::BackOut);
+        co_await wait(settle);
+    }
+
+    if (category == 0) {
+        startSequence(MakeUpScoring_fun());
+        co_return;
+    }
+    if (category == 1) {
+        startSequence(JewelleryScoring_fun());
+        co_return;
+    }
+
+    // Jewellery clean-up: cards and stars away, the judging panel closed.
+    hide(child(Card_Char1, 0));
+    hide(child(Card_Char2, 0));
+    moveLocal(Card_Char1, d::kCard1Parked, 0);
+    moveLocal(Card_Char2, d::kCard2Parked, 0);
+    setRendererEnabled(find("JewelleryText"), false);
+    moveLocal(find("StarMoveChar1"), d::kStar1Parked, 0);
+    moveLocal(find("StarMoveChar2"), d::kStar2Parked, 0);
+    co_await wait(0.5);
+    hide(Char1_Star);
+    hide(Char2_Star);
+    hide(JudgePanel_Object);
+    co_await wait(0.1);
+    startSequence(Progress_Score());
+}
+
+Sequence MakeupDressup_Script::categoryIntro(int category) {
+    namespace d = detail_winner_reveal;
+    const char* title = category == 1 ? "MakeUpText" : "JewelleryText";
+    const char* previousTitle = category == 1 ? "DressUpText" : "MakeUpText";
+
+    if (category == 2) log("Test_7");
+    co_await wait(0.07);
+
+    hide(child(Card_Char1, 0));
+    hide(child(Card_Char2, 0));
+    moveLocal(Card_Char1, d::kCard1Parked, 0);
+    moveLocal(Card_Char2, d::kCard2Parked, 0);
+    setRendererEnabled(find(previousTitle), false);
+    moveLocal(find("StarMoveChar1"), d::kStar1Parked, 0);
+    moveLocal(find("StarMoveChar2"), d::kStar2Parked, 0);
+    co_await wait(0.1);
+
+    moveLocal(find(title), d::kTitleShown, 0.6f).ease(Ease::Linear);
+    co_await wait(0.6);
+    scaleTo(find(title), {1.2f, 1.2f, 0}, 0.6f).ease(Ease::QuadOut);
+    co_await wait(0.6);
+    scaleTo(find(title), {1, 1, 0}, 0.4f).ease(Ease::QuadOut);
+    co_await wait(0.56);
+
+    GameBehaviour::show(Card_Char1);
+    GameBehaviour::show(Card_Char2);
+    co_await wait(0.03);
+    moveLocal(Card_Char1, d::kCard1Shown, 0.5f);
+    moveLocal(Card_Char2, d::kCard2Shown, 0.5f);
+    co_await wait(0.79);
+
+    if (category == 1) MakeUp_Score();
+    else Jewellery_Score();
+}
+
+Sequence MakeupDressup_Script::DressUp_Winner() { return categoryReveal(0); }
+Sequence MakeupDressup_Script::MakeUpScoring_fun() { return categoryIntro(1); }
+Sequence MakeupDressup_Script::MakeUp_Winner() { return categoryReveal(1); }
+Sequence MakeupDressup_Script::JewelleryScoring_fun() { return categoryIntro(2); }
+Sequence MakeupDressup_Script::Jewellery_Winner() { return categoryReveal(2); }
+
+Sequence MakeupDressup_Script::Progress_Score() {
+    co_await wait(0.3);
+
+    // The contest goes by the totals, not by the stars.
+    const bool first = firstFamily(gm().ThemeName);
+    if (TotalScore_Char1 > TotalScore_Char2) {
+        const float s = first ? 0.9f : 0.8f;
+        scaleTo(character, {s, s, 0}, 0.5f).ease(Ease::Linear);
+        moveLocal(character, {0, -1.17f, 0}, 0.5f).ease(Ease::Linear);
+        moveLocal(RandomCharacter, {13, -0.34f, 0}, 0.5f).ease(Ease::Linear);
+        GameBehaviour::show(WinnerPanel1);
+        GemsNo = random().range(500, 600);
+    } else if (TotalScore_Char1 < TotalScore_Char2) {
+        const float s = first ? 1.1f : 1.f;
+        moveLocal(character, {-10.57f, -1.17f, 0}, 0.5f).ease(Ease::Linear);
+        moveLocal(RandomCharacter, {0, -1.61f, 0}, 0.5f).ease(Ease::Linear);
+        scaleTo(RandomCharacter, {s, s, 0}, 0.5f).ease(Ease::Linear);
+        GameBehaviour::show(WinnerPanel2);
+        GemsNo = random().range(300, 350);
+    }
+    playSound("WSound");
+    co_await wait(0.6);
+
+    playParticles(coinparticle);
+    moveLocal(coinparticle, {5.2f, 8.7f, 0}, 1);
+    co_await wait(0.5);
+
+    stopParticles(coinparticle);
+    const int32_t balance = detail_winner_reveal::addGems(prefs().getInt(keys::GemsTotal), GemsNo);
+    prefs().setInt(keys::GemsTotal, balance);
+    setText(child(GemsBar, 1), std::to_string(balance));
+    startSequence(WinChar_fun());
+}
+
+Sequence MakeupDressup_Script::WinChar_fun() {
+    co_await wait(0.1);
+    playParticles(winparticle);
+    GameBehaviour::show(NextButton);
+}
+
+} // namespace game

@@ -1,0 +1,153 @@
+// Preview, submit with the dress-up intro, the advert timer, exit, next and rate.
+#include <string>
+
+#include "game/styling/makeup_dressup_script.hpp"
+
+namespace game {
+
+void MakeupDressup_Script::previewbutton() {
+    playSound("PreviewSound");
+    hide(PreviewButton);
+    hide(mainpanelbuttons);
+    hide(mainselectionpanel);
+    hide(ExitButton);
+    if (firstFamily(gm().ThemeName)) tweenCharacter({0, -0.34f, 0}, 0.85f, 0.5f, false);
+    else tweenCharacter({0, -0.87f, 0}, 0.8f, 0.5f, false);
+    GameBehaviour::show(PreviewBack);
+    GameBehaviour::show(SubmitButton);
+}
+
+void MakeupDressup_Script::previewback() {
+    playSound("PreviewSound");
+    GameBehaviour::show(PreviewButton);
+    GameBehaviour::show(mainpanelbuttons);
+    GameBehaviour::show(mainselectionpanel);
+    GameBehaviour::show(ExitButton);
+    tweenStylingView();
+    hide(PreviewBack);
+    hide(SubmitButton);
+}
+
+void MakeupDressup_Script::submit() {
+    playSound("SubmitSound");
+    hide(PreviewBack);
+    startSequence(submitwait());
+}
+
+Sequence MakeupDressup_Script::submitwait() {
+    // A look needs a dress, a make-up item and a jewellery item.
+    if (gm().DressWear.empty() || gm().MakeupWear.empty() || gm().JewelleryWear.empty()) {
+        GameBehaviour::show(Messagepanel);
+        fadeGroup(Messagepanel, 1, 1);
+        co_return;
+    }
+    show = 1;
+    hide(SubmitButton);
+    GameBehaviour::show(LoadingPanel);
+    fadeGroup(LoadingPanel, 1, 1);
+    co_await wait(1);
+
+    Object* loadingBar = child(child(LoadingPanel, 0), 0);
+    ads().showMrec();
+    fillTo(loadingBar, 1, 4.5f);
+    co_await wait(4);
+
+    ads().showInterstitial();
+    engine::setSprite(find("BG"), VsBG);
+    co_await wait(0.5);
+
+    ads().hideMrec();
+    hide(LoadingPanel);
+    fadeGroup(LoadingPanel, 0, 0);
+    fillTo(loadingBar, 0, 0);
+    co_await wait(0.3);
+
+    tweenCharacter({-2.18f, -2.2f, 0}, 0.65f, 0.5f, false);
+    co_await wait(0.5);
+
+    GameBehaviour::show(WaitingPanel);
+    co_await wait(0.7);
+
+    // The countdown while the rival walks in.
+    for (const char* text : {"00:04", "00:03", "00:02", "00:01"}) {
+        playSound("AppearSound");
+        setText(child(WaitingPanel, 1), text);
+        co_await wait(0.7);
+    }
+    playSound("AppearSound");
+    setText(child(WaitingPanel, 1), "00:00");
+    co_await wait(0.3);
+
+    stopSound("AppearSound");
+    hide(WaitingPanel);
+    moveLocal(RandomCharacter, {2.78f, -3.7f, 0}, 0.5f);
+    co_await wait(0.5);
+
+    GameBehaviour::show(JudgePanel_Object);
+    co_await wait(0.5);
+
+    scaleTo(find("Character1Star"), {1, 1, 0}, 0.3f).ease(Ease::BackOut);
+    scaleTo(find("Character2Star"), {1, 1, 0}, 0.3f).ease(Ease::BackOut);
+    co_await wait(0.5);
+
+    // The dress-up intro: title, then the two score cards.
+    moveLocal(find("DressUpText"), {0, 5.22f, 0}, 0.6f).ease(Ease::Linear);
+    co_await wait(0.6);
+    scaleTo(find("DressUpText"), {1.2f, 1.2f, 0}, 0.6f).ease(Ease::QuadOut);
+    co_await wait(0.6);
+    scaleTo(find("DressUpText"), {1, 1, 0}, 0.4f).ease(Ease::QuadOut);
+    co_await wait(0.56);
+
+    GameBehaviour::show(Card_Char1);
+    GameBehaviour::show(Card_Char2);
+    co_await wait(0.03);
+    moveLocal(Card_Char1, {-2.95f, -1.72f, 0}, 0.5f);
+    moveLocal(Card_Char2, {2.886f, -1.72f, 0}, 0.5f);
+    co_await wait(0.5);
+
+    DressUp_Score();
+}
+
+void MakeupDressup_Script::okbutton() { startSequence(okbuttonWait()); }
+
+Sequence MakeupDressup_Script::okbuttonWait() {
+    co_await wait(0.2);
+    hide(Messagepanel);
+    fadeGroup(Messagepanel, 0, 0);
+    previewback();
+}
+
+void MakeupDressup_Script::exitbtn() {
+    gm().Scene_Name = "Selection";
+    loadScene("Loading");
+}
+
+void MakeupDressup_Script::nextbtn() { exitbtn(); }
+
+void MakeupDressup_Script::Rateus() { engine().links().open(engine().linkSettings().detailsUrl()); }
+
+Sequence MakeupDressup_Script::TimerRun() {
+    for (;;) {
+        if (show == 1) {
+            timer = 0;
+            timeshow = 3;
+        } else {
+            if (timer >= 36 && timer <= 39) {
+                GameBehaviour::show(WaitPanel);
+                setText(WaitText, std::to_string(timeshow));
+                --timeshow;
+            }
+            if (timer == 40) {
+                show = 0;
+                timeshow = 5;
+                ads().showInterstitial();
+                timer = 0;
+                hide(WaitPanel);
+            }
+            ++timer;
+        }
+        co_await wait(1);
+    }
+}
+
+} // namespace game
