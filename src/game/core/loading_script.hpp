@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/core/game_behaviour.hpp"
+
+namespace engine { class Registry; }
+
+namespace game {
+
+/// The scene the loading screen opens for a `Scene_Name` (first match wins);
+/// nothing for a name outside the table.
+std::optional<std::string> routeFor(std::string_view sceneName);
+
+/// Where the loading screen goes when `Scene_Name` has no route: back to the
+/// mode list rather than a full bar for ever.
+inline constexpr std::string_view kFallbackRoute = "Selection";
+
+/// The "Loading" scene: medium rectangle, a timed bar, an interstitial, then
+/// the scene that `Scene_Name` routes to.
+class LoadingScript : public GameBehaviour {
+public:
+    Object* barfill = nullptr; ///< its image is the loading bar
+
+    void start() override { startSequence(loading()); }
+
+private:
+    Sequence loading();
+};
+
+/// Carried by loading scenes; does nothing.
+class LoadingManager : public GameBehaviour {};
+
+void registerLoadingScript(engine::Registry& registry);
+void registerLoadingManager(engine::Registry& registry);
+
+} // namespace game

@@ -1,0 +1,31 @@
+#include "game/judging/particles_script.hpp"
+
+#include "engine/registry.hpp"
+
+namespace game {
+
+Sequence ParticlesScript::emblem() {
+    Object* vs = find("vs");
+    if (!vs) co_return; // without the emblem the intro does not move on
+    scaleTo(vs, {1.5f, 1.5f, 0}, 0.3f).ease(Ease::BackOut);
+    co_await wait(0.2);
+    co_await wait(3.0);
+    co_await wait(0.05);
+    gm().Scene_Name = gm().ThemeName;
+    loadScene("Loading");
+}
+
+void registerParticlesScript(engine::Registry& registry) {
+    using T = ParticlesScript;
+    registry.type<T>("ParticlesScript")
+        .field("Theme_Name", &T::Theme_Name)
+        .field("VsScene_Object", &T::VsScene_Object)
+        .handler("VS_fun", &T::VS_fun)
+        .handler("LogoAnimation", &T::LogoAnimation)
+        .handler("Wait_LogoAnimation", &T::Wait_LogoAnimation)
+        .handler("Particle_VsLine", &T::Particle_VsLine)
+        .handler("AudioVs", &T::AudioVs)
+        .handler("vsSound", &T::vsSound);
+}
+
+} // namespace game

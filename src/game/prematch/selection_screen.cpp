@@ -1,0 +1,160 @@
+#include "game/prematch/selection_screen.hpp"
+
+#include "engine/registry.hpp"
+#include "game/core/keys.hpp"
+#include "game/presentation/blink_animation.hpp"
+
+namespace game {
+
+namespace detail_selection_screen {
+BlinkAnimation* blinkOf(Object* o) { return o ? o->behaviour<BlinkAnimation>() : nullptr; }
+void switchOn(Object* o) {
+    if (auto* b = blinkOf(o)) b->setEnabled(true);
+}
+void removeBlink(engine::Engine& e, Object* o) {
+    if (auto* b = blinkOf(o)) e.destroy(b);
+}
+std::string spriteName(Object* o) {
+    auto* r = engine::spriteOf(o);
+    return r && r->sprite ? r->sprite->name : std::string();
+}
+} // namespace detail_selection_screen
+
+Sequence Selection_Script::opening() {
+    namespace d = detail_selection_screen;
+    engine().multiTouch = false;
+    setText(child(GemsBar, 1), std::to_string(prefs().getInt(keys::GemsTotal)));
+    co_await wait(0.3);
+
+    d::switchOn(find("ModeSelected"));
+    co_await wait(2.0);
+
+    d::removeBlink(engine(), find("ModeSelected"));
+    co_await wait(0.1);
+
+    for (Sprite s : ModeSprite)
+        if (s && s->name == gm().ThemeName) engine::setSprite(find("ModeSelected"), s);
+    co_await wait(0.5);
+
+    startSequence(RandomChar_fun());
+}
+
+Sequence Selection_Script::RandomChar_fun() {
+    namespace d = detail_selection_screen;
+    moveLocal(find("NewUserIcon"), {-3.73f, -3.95f, 0}, 0.4f).ease(Ease::BackOut);
+    moveLocal(find("NewRandomIcon"), {3.73f, -3.95f, 0}, 0.4f).ease(Ease::BackOut);
+    co_await wait(0.4);
+
+    for (const char* icon : {"NewUserIcon", "NewRandomIcon"}) {
+        Object* bar = child(find(icon), 0);
+        show(bar);
+        scaleXTo(child(bar, 0), 1, 2.5f);
+    }
+    setRendererEnabled(find("Connecting"), true);
+    playTweens("conn_anim");
+    scaleTo(find("Vs"), {1, 1, 0}, 0.2f).ease(Ease::BackOut);
+    co_await wait(0.2);
+
+    playSound("RandomSound");
+    d::switchOn(find("NewRandomIcon"));
+    co_await wait(random().range(2.0f, 2.4f));
+
+    stopSound("RandomSound");
+    pauseTweens("conn_anim");
+    Object* connecting = find("Connecting");
+    setRendererEnabled(child(connecting, 0), true);
+    setRendererEnabled(connecting, false);
+    // The rival is the portrait on show now; the result screen loads it by this name.
+    Object* rival = find("NewRandomIcon");
+    prefs().setString(keys::RandomCharIcon, d::spriteName(rival));
+    d::removeBlink(engine(), rival);
+    co_await wait(0.4);
+
+    moveLocal(find("StartGame"), {0, -9.28f, 0}, 0.3f).ease(Ease::BackOut);
+    co_await wait(0.55);
+}
+
+void Selection_Script::sbtn() {
+    gm().Scene_Name = gm().ThemeName;
+    loadScene("Loading");
+}
+
+void Selection_Script::checkLayout(std::vector<std::string>& problems) const {
+    namespace d = detail_selection_screen;
+    if (!engine::textOf(child(GemsBar, 1))) problems.push_back("GemsBar: child 1 has no text");
+    for (int i = 1; i <= 5; ++i) {
+        const std::string mode = "Mode" + std::to_string(i);
+        bool found = false;
+        for (Sprite s : ModeSprite) found = found || (s && s->name == mode);
+        if (!found) problems.push_back("ModeSprite has no sprite \"" + mode + "\"");
+    }
+    engine::Scene* scene = object()->scene();
+    auto needBlink = [&](const char* name) {
+        Object* o = scene->find(name);
+        if (!engine::spriteOf(o) || !d::blinkOf(o)) problems.push_back(std::string("\"") + name + "\" needs a sprite renderer and a BlinkAnimation");
+        else if (d::blinkOf(o)->enabled()) problems.push_back(std::string("\"") + name + "\": its BlinkAnimation must start switched off");
+    };
+    needBlink("ModeSelected");
+    needBlink("NewRandomIcon");
+    for (const char* icon : {"NewUserIcon", "NewRandomIcon"})
+        if (!child(child(scene->find(icon), 0), 0)) problems.push_back(std::string("\"") + icon + "\" needs child 0 with its own child 0 (the bar)");
+    Object* connecting = scene->find("Connecting");
+    if (!engine::spriteOf(connecting) || !engine::spriteOf(child(connecting, 0)))
+        problems.push_back("\"Connecting\" and its child 0 need sprite renderers");
+    for (const char* name : {"Vs", "StartGame"})
+        if (!scene->find(name)) problems.push_back(std::string("no active object \"") + name + "\"");
+    if (!engine::audioOf(scene->find("RandomSound"))) problems.push_back("no audio source \"RandomSound\"");
+    if (!engine::buttonOf(scene->find("StartGame"))) problems.push_back("\"StartGame\" has no button");
+}
+
+Sequence SelectionAnim_Script::RandomChar_fun() {
+    namespace d = detail_selection_screen;
+    co_await wait(0.4);
+
+    d::switchOn(child(IconObject, 1));
+    co_await wait(random().range(1.5f, 2.2f));
+
+    prefs().setString(keys::RandomCharIcon, d::spriteName(child(IconObject, 1)));
+    d::removeBlink(engine(), child(child(SelectionScene_Object, 2), 1));
+    co_await wait(0.4);
+
+    moveLocal(child(SelectionScene_Object, 2), {0, 0, 0}, 0.5f).ease(Ease::BackOut);
+    co_await wait(0.55);
+
+    RandomCharText_Fun();
+}
+
+void SelectionAnim_Script::RandomCharText_Fun() {
+    const int last = prefs().getInt(keys::RandomIcon);
+    int draw = random().range(0, 17);
+    while (draw == last) draw = random().range(0, 17);
+    prefs().setInt(keys::RandomIcon, draw);
+}
+
+Sequence SelectionAnim_Script::StartSelection() {
+    co_await wait(0.15);
+    if (auto* a = child(SelectionScene_Object, 3) ? child(SelectionScene_Object, 3)->animator() : nullptr) a->enabled = true;
+}
+
+void registerSelection_Script(engine::Registry& registry) {
+    using T = Selection_Script;
+    registry.type<T>("Selection_Script")
+        .field("GemsBar", &T::GemsBar)
+        .field("BarCanvas", &T::BarCanvas)
+        .field("ModeSprite", &T::ModeSprite)
+        .handler("RandomChar_fun", &T::RandomChar_fun)
+        .handler("sbtn", &T::sbtn)
+        .check(&T::checkLayout);
+}
+
+void registerSelectionAnim_Script(engine::Registry& registry) {
+    using T = SelectionAnim_Script;
+    registry.type<T>("SelectionAnim_Script")
+        .field("IconObject", &T::IconObject)
+        .field("SelectionScene_Object", &T::SelectionScene_Object)
+        .handler("RandomChar_fun", &T::RandomChar_fun)
+        .handler("RandomCharText_Fun", &T::RandomCharText_Fun)
+        .handler("StartSelection", &T::StartSelection);
+}
+
+} // namespace game

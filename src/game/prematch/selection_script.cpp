@@ -1,0 +1,68 @@
+#include "game/prematch/selection_script.hpp"
+
+#include <algorithm>
+
+#include "engine/registry.hpp"
+
+namespace game {
+
+Sequence SelectionScript::hint() {
+    co_await wait(0.3);
+    startSequence(MUAutoScroll(selectionscroll, 0, 1, 0.5f));
+    co_await wait(0.6);
+    startSequence(MUAutoScroll(selectionscroll, 1, 0, 0.5f));
+}
+
+Sequence SelectionScript::MUAutoScroll(Object* srollRect, float startPosition, float endPosition, float duration) {
+    co_await wait(0.5);
+    float t = 0;
+    while (t < 1) {
+        t += duration > 0 ? engine().deltaTime() / duration : 1.f;
+        if (auto* sv = srollRect ? srollRect->scrollView() : nullptr)
+            sv->vertical = t >= 1 ? endPosition : startPosition + std::clamp(t, 0.f, 1.f) * (endPosition - startPosition);
+        if (t < 1) co_await engine::nextFrame();
+    }
+}
+
+void SelectionScript::indianfashion() {
+    playSound("ButtonSound");
+    if (Object* pressed = engine().selected())
+        gm().ThemeName = pressed->name();
+    else
+        log("Selection: a mode was pressed with no selected control; the mode stays \"" + gm().ThemeName + "\"");
+    startSequence(wait1());
+}
+
+Sequence SelectionScript::wait1() {
+    co_await wait(0.2);
+    loadScene("SelectionScreen");
+}
+
+void SelectionScript::checkLayout(std::vector<std::string>& problems) const {
+    if (!selectionscroll || !selectionscroll->scrollView()) {
+        problems.push_back("selectionscroll has no scroll view");
+        return;
+    }
+    const auto* sv = selectionscroll->scrollView();
+    if (!sv->allowVertical) problems.push_back("selectionscroll does not scroll vertically");
+    engine::Scene* scene = object()->scene();
+    for (int i = 1; i <= 5; ++i) {
+        const std::string name = "Mode" + std::to_string(i);
+        Object* b = scene->find(name);
+        if (!b || !b->button()) problems.push_back("no mode button \"" + name + "\"");
+        else if (!sv->content || !b->isDescendantOf(sv->content)) problems.push_back(name + " is not in the scroll list");
+    }
+    if (!engine::audioOf(scene->find("ButtonSound"))) problems.push_back("no audio source \"ButtonSound\"");
+}
+
+void registerSelectionScript(engine::Registry& registry) {
+    using T = SelectionScript;
+    registry.type<T>("SelectionScript")
+        .field("selectionscroll", &T::selectionscroll)
+        .handler("MUAutoScroll", &T::MUAutoScroll, {"srollRect", "startPosition", "endPosition", "duration"})
+        .handler("indianfashion", &T::indianfashion)
+        .handler("wait1", &T::wait1)
+        .check(&T::checkLayout);
+}
+
+} // namespace game

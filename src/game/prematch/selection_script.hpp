@@ -1,0 +1,31 @@
+#pragma once
+#include "game/core/game_behaviour.hpp"
+
+namespace engine { class Registry; }
+
+namespace game {
+
+/// The mode list ("Selection"): a scroll hint when the scene starts; a mode
+/// button records its own name as the mode and opens the versus screen.
+class SelectionScript : public GameBehaviour {
+public:
+    Object* selectionscroll = nullptr; ///< the vertical scroll view of the mode buttons
+
+    void start() override { startSequence(hint()); }
+
+    /// Moves the vertical position of `srollRect` from start to end in
+    /// `duration` seconds, after a lead-in of 0.5 s.
+    Sequence MUAutoScroll(Object* srollRect, float startPosition, float endPosition, float duration);
+    /// Bound to every mode button.
+    void indianfashion();
+    Sequence wait1();
+
+    void checkLayout(std::vector<std::string>& problems) const;
+
+private:
+    Sequence hint();
+};
+
+void registerSelectionScript(engine::Registry& registry);
+
+} // namespace game
