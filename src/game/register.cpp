@@ -1,6 +1,17 @@
 #include "game/register.hpp"
 
 #include "engine/registry.hpp"
+// spine: splash to the styling stage
+#include "game/core/loading_script.hpp"
+#include "game/core/main_menu.hpp"
+#include "game/core/splash_script.hpp"
+#include "game/judging/particles_script.hpp"
+#include "game/prematch/selection_screen.hpp"
+#include "game/prematch/selection_script.hpp"
+#include "game/presentation/blink_animation.hpp"
+#include "game/presentation/small_effects.hpp"
+#include "game/presentation/sound_settings.hpp"
+#include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 
 namespace game {
@@ -8,6 +19,33 @@ namespace game {
 void registerGame(engine::Registry& registry) {
     (void)registry;
     // Each subsystem's registration function is called here as it lands.
+    // spine: splash to the styling stage
+    registerSplashScript(registry);
+    registerLoadingScript(registry);
+    registerLoadingManager(registry);
+    registerMainMenu(registry);
+    registerSelectionScript(registry);
+    registerSelection_Script(registry);
+    registerSelectionAnim_Script(registry);
+    registerParticlesScript(registry);
+    registerBlinkAnimation(registry);
+    registerButtonEffect(registry);
+    registerRotation(registry);
+    registerRotstion(registry);
+    registerBannerCALL(registry);
+    registerCheckScript(registry);
+    registerSampleScript(registry);
+    registerAnimMM_Script(registry);
+    registerAvatarSound(registry);
+    registerScaleBtnEffect(registry);
+    registerDownArrowEffect(registry);
+    registerDownArrowEffect1(registry);
+    registerLeftArrowEffect(registry);
+    registerRightArrow(registry);
+    registerSoundsOnOff_Script(registry);
+    registerBgSoundScript(registry);
+    registerAudioSwitches(registry);
+    registerMakeupDressup(registry);
     registerMakeupDressup(registry);
 }
 
