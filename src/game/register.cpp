@@ -12,7 +12,6 @@
 #include "game/presentation/small_effects.hpp"
 #include "game/presentation/sound_settings.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
-#include "game/styling/makeup_dressup_script.hpp"
 
 namespace game {
 
@@ -45,7 +44,6 @@ void registerGame(engine::Registry& registry) {
     registerSoundsOnOff_Script(registry);
     registerBgSoundScript(registry);
     registerAudioSwitches(registry);
-    registerMakeupDressup(registry);
     registerMakeupDressup(registry);
 }
 
