@@ -1,0 +1,73 @@
+#pragma once
+// The mixer behind the engine's AudioOut: synthesised clips on SDL_mixer
+// channels, one channel per playing AudioSource.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "platform/sounds.hpp"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+/// Mono samples in -1..1 of a named clip (see sounds.hpp) at `rate` Hz; empty
+/// for an unknown name. Deterministic: the same name gives the same samples.
+std::vector<float> synthesizeClip(std::string_view name, int rate);
+
+/// Plays AudioSources through SDL_mixer. When no audio device can be opened
+/// (no sound card, CI) it stays silent and every call does nothing.
+class MixerAudio : public engine::AudioOut {
+public:
+    /// Opens the device and synthesises every clip; `enable = false` stays silent.
+    explicit MixerAudio(bool enable = true);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    /// True when sound really plays.
+    bool isOpen() const { return open_; }
+    /// Why the device did not open (empty when open or disabled).
+    const std::string& error() const { return error_; }
+
+    void play(engine::Object& o, engine::AudioSource& src) override;
+    void stop(engine::Object& o, engine::AudioSource& src) override;
+
+    /// Once per frame after `engine.frame`: applies the listener's pause and
+    /// volume, and stops looping sounds whose source is gone or stopped.
+    void sync(engine::Engine& engine);
+
+    /// Starts the looping sources already marked playing (music started by a
+    /// scene loaded before the mixer was attached).
+    void adopt(engine::Engine& engine);
+
+    /// The mixer channel playing a source, or -1.
+    int channelOf(const engine::AudioSource& src) const;
+    /// The clip a source's name resolves to (unknown names give the click).
+    static std::string_view resolveClip(std::string_view name);
+    /// The chunk of a clip name after resolving, or nullptr when silent.
+    Mix_Chunk* chunkOf(std::string_view name) const;
+
+private:
+    struct Voice {
+        int channel = -1;
+        bool loop = false;
+        bool ignorePause = false;
+        bool paused = false;
+        float volume = 1;
+    };
+    void applyVolume(const Voice& v) const;
+
+    bool open_ = false;
+    bool audioInit_ = false;
+    std::string error_;
+    float listenerVolume_ = 1;
+    bool listenerPaused_ = false;
+    std::vector<std::vector<short>> pcm_; ///< sample storage the chunks point into
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    std::unordered_map<const engine::AudioSource*, Voice> voices_;
+};
+
+} // namespace platform

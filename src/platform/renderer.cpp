@@ -1,0 +1,283 @@
+#include "platform/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object.hpp"
+#include "engine/scene.hpp"
+#include "engine/services/ads.hpp"
+
+namespace platform {
+
+namespace detail_renderer {
+
+Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+SDL_Color toSdl(const engine::Color& c, float alpha) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)}; }
+
+SDL_Texture* makeDisc(SDL_Renderer* r) {
+    constexpr int n = 128;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const float c = (n - 1) / 2.f, radius = n / 2.f - 1;
+    for (int y = 0; y < n; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < n; ++x) {
+            const float d = std::hypot(x - c, y - c);
+            const Uint32 a = Uint32(std::lround(std::clamp(radius - d + 0.5f, 0.f, 1.f) * 255));
+            row[x] = (a << 24) | 0x00ffffffu;
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+SDL_Rect pictureRect(const Letterbox& box) {
+    const int x0 = int(std::floor(box.x)), y0 = int(std::floor(box.y));
+    const int x1 = int(std::ceil(box.x + box.w)), y1 = int(std::ceil(box.y + box.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+} // namespace detail_renderer
+
+// ---------------------------------------------------------------- letterbox
+
+Letterbox Letterbox::fit(float outW, float outH) {
+    const float aspect = engine::Engine::kWorldWidth / engine::Engine::kWorldHeight; // 9:16
+    Letterbox b;
+    if (outW <= 0 || outH <= 0) return b;
+    if (outW / outH > aspect) { b.h = outH; b.w = outH * aspect; }
+    else { b.w = outW; b.h = outW / aspect; }
+    b.x = (outW - b.w) / 2;
+    b.y = (outH - b.h) / 2;
+    return b;
+}
+
+engine::Vec2 Letterbox::toCanvas(float px, float py) const {
+    if (w <= 0 || h <= 0) return {0, 0};
+    return {(px - x - w / 2) / w * engine::Engine::kCanvasWidth, -(py - y - h / 2) / h * engine::Engine::kCanvasHeight};
+}
+
+engine::Vec2 Letterbox::fromCanvas(engine::Vec2 c) const {
+    return {x + w / 2 + c.x / engine::Engine::kCanvasWidth * w, y + h / 2 - c.y / engine::Engine::kCanvasHeight * h};
+}
+
+engine::Vec2 Letterbox::fromWorld(engine::Vec3 p) const {
+    const float k = pixelsPerUnit();
+    return {x + w / 2 + p.x * k, y + h / 2 - p.y * k};
+}
+
+// ---------------------------------------------------------------- renderer
+
+Renderer::Renderer(SDL_Renderer* renderer, RendererOptions options)
+    : r_(renderer), opts_(options), sprites_(renderer, options.spriteBytes), texts_(renderer, options.textBytes) {
+    disc_ = detail_renderer::makeDisc(r_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    if (disc_) SDL_DestroyTexture(disc_);
+}
+
+void Renderer::setClip(const SDL_Rect* rect) {
+    if (!rect) {
+        if (clipOn_) SDL_RenderSetClipRect(r_, nullptr);
+        clipOn_ = false;
+        return;
+    }
+    if (clipOn_ && rect->x == clip_.x && rect->y == clip_.y && rect->w == clip_.w && rect->h == clip_.h) return;
+    SDL_RenderSetClipRect(r_, rect);
+    clip_ = *rect;
+    clipOn_ = true;
+}
+
+void Renderer::fillRect(const SDL_FRect& rect, SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(r_, &rect);
+}
+
+void Renderer::fillCircle(float cx, float cy, float radius, SDL_Color c) {
+    if (!disc_ || radius <= 0) return;
+    SDL_SetTextureColorMod(disc_, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(disc_, c.a);
+    const SDL_FRect dst{cx - radius, cy - radius, 2 * radius, 2 * radius};
+    SDL_RenderCopyF(r_, disc_, nullptr, &dst);
+}
+
+void Renderer::drawText(const std::string& text, float cx, float cy, float px, SDL_Color c, bool bold) {
+    const TextTexture* t = texts_.get(text, std::max(1, int(std::lround(px))), bold);
+    if (!t) return;
+    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t->texture, c.a);
+    const SDL_FRect dst{std::round(cx - t->w / 2.f), std::round(cy - t->h / 2.f), float(t->w), float(t->h)};
+    SDL_RenderCopyF(r_, t->texture, nullptr, &dst);
+}
+
+void Renderer::drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m, Quad q, SDL_Color c, bool flipX,
+                        const Letterbox& box) {
+    if (c.a == 0) return;
+    auto at = [&](float lx, float ly) { return box.fromWorld(m.apply({lx, ly, 0})); };
+    const engine::Vec2 tl = at(q.x0, q.y1), tr = at(q.x1, q.y1), br = at(q.x1, q.y0), bl = at(q.x0, q.y0);
+    const float area = std::fabs((tr.x - tl.x) * (bl.y - tl.y) - (tr.y - tl.y) * (bl.x - tl.x));
+    if (!(area > 1e-3f)) return; // zero scale, or nothing of it on screen
+    ++drawn_;
+    const bool axisAligned = std::fabs(tl.y - tr.y) < 0.01f && std::fabs(tl.x - bl.x) < 0.01f;
+    if (axisAligned) {
+        const SDL_FRect dst{std::min(tl.x, br.x), std::min(tl.y, br.y), std::fabs(br.x - tl.x), std::fabs(br.y - tl.y)};
+        if (!tex) {
+            fillRect(dst, c);
+            return;
+        }
+        int flip = SDL_FLIP_NONE;
+        if ((tl.x > br.x) != flipX) flip |= SDL_FLIP_HORIZONTAL;
+        if (tl.y > br.y) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, tex, &src, &dst);
+        else SDL_RenderCopyExF(r_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    // Rotated or skewed: two textured triangles carry the full affine map.
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (tex) {
+        int tw = 1, th = 1;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        u0 = float(src.x) / tw; v0 = float(src.y) / th;
+        u1 = float(src.x + src.w) / tw; v1 = float(src.y + src.h) / th;
+        if (flipX) std::swap(u0, u1);
+    }
+    const SDL_Vertex verts[4] = {
+        {{tl.x, tl.y}, c, {u0, v0}}, {{tr.x, tr.y}, c, {u1, v0}}, {{br.x, br.y}, c, {u1, v1}}, {{bl.x, bl.y}, c, {u0, v1}}};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r_, tex, verts, 4, indices, 6);
+}
+
+void Renderer::drawSprite(const engine::DrawItem& it, const Letterbox& box) {
+    const auto* sr = it.object->spriteRenderer();
+    if (!sr || !sr->sprite) return;
+    const Quad q{-it.size.x / 2, -it.size.y / 2, it.size.x / 2, it.size.y / 2};
+    const float k = box.pixelsPerUnit();
+    const SDL_Color c = detail_renderer::toSdl(sr->color, it.alpha);
+    auto t = sprites_.get(sr->sprite, nullptr, std::fabs(it.size.x) * it.world.scaleX() * k,
+                          std::fabs(it.size.y) * it.world.scaleY() * k);
+    drawQuad(t ? t->texture : nullptr, t ? t->src : SDL_Rect{}, it.world, q, c, sr->flipX, box);
+}
+
+void Renderer::drawImage(const engine::DrawItem& it, const Letterbox& box) {
+    const auto* im = it.object->image();
+    if (!im || !im->sprite) return;
+    const float fill = std::clamp(im->fillAmount, 0.f, 1.f);
+    if (fill <= 0) return;
+    float rw = float(std::max(1, im->sprite->width)), rh = float(std::max(1, im->sprite->height));
+    if (im->hasCrop && im->crop[2] > 0 && im->crop[3] > 0) { rw = im->crop[2]; rh = im->crop[3]; }
+    float qw = it.size.x, qh = it.size.y;
+    if (im->preserveAspect && qw > 0 && qh > 0) { // fit the region inside the rect
+        if (qw / qh > rw / rh) qw = qh * rw / rh;
+        else qh = qw * rh / rw;
+    }
+    Quad q{-qw / 2, -qh / 2, qw / 2, qh / 2};
+    const float k = box.pixelsPerUnit();
+    auto t = sprites_.get(im->sprite, im->hasCrop ? im->crop : nullptr, qw * it.world.scaleX() * k,
+                          qh * it.world.scaleY() * k);
+    SDL_Rect src = t ? t->src : SDL_Rect{};
+    if (fill < 1) { // horizontal fill from the left: the right part is cut away
+        q.x1 = q.x0 + (q.x1 - q.x0) * fill;
+        src.w = std::max(1, int(std::lround(src.w * fill)));
+    }
+    drawQuad(t ? t->texture : nullptr, src, it.world, q, detail_renderer::toSdl(im->color, it.alpha), false, box);
+}
+
+void Renderer::drawText(const engine::DrawItem& it, const Letterbox& box) {
+    const auto* tx = it.object->text();
+    if (!tx || tx->text.empty() || tx->fontSize <= 0) return;
+    const float scale = it.world.scaleY();
+    const float pxExact = tx->fontSize * scale * box.pixelsPerUnit();
+    if (!(pxExact >= 1.f)) return;
+    const int px = std::min(512, int(std::lround(pxExact)));
+    const TextTexture* t = texts_.get(tx->text, px, tx->bold, 0, tx->align);
+    if (!t) return;
+    const float k = tx->fontSize / float(px); // local units per texture pixel
+    const float w = t->w * k, h = t->h * k;
+    float x0 = -w / 2;
+    if (tx->align == engine::Text::Align::Left) x0 = it.size.x > 0 ? -it.size.x / 2 : 0;
+    else if (tx->align == engine::Text::Align::Right) x0 = (it.size.x > 0 ? it.size.x / 2 : 0) - w;
+    drawQuad(t->texture, SDL_Rect{0, 0, t->w, t->h}, it.world, Quad{x0, -h / 2, x0 + w, h / 2},
+             detail_renderer::toSdl(tx->color, it.alpha), false, box);
+}
+
+void Renderer::drawParticles(const engine::DrawItem& it, const Letterbox& box) {
+    const auto* ps = it.object->particles();
+    if (!ps || ps->particles.empty() || ps->size <= 0) return;
+    const float k = box.pixelsPerUnit();
+    float w = ps->size, h = ps->size;
+    std::optional<SpriteTexture> t;
+    if (ps->sprite && ps->sprite->width > 0 && ps->sprite->height > 0) {
+        h = w * float(ps->sprite->height) / float(ps->sprite->width);
+        t = sprites_.get(ps->sprite, nullptr, w * k, h * k);
+    }
+    SDL_Texture* tex = t ? t->texture : disc_;
+    SDL_Rect src = t ? t->src : SDL_Rect{0, 0, 128, 128};
+    for (const auto& p : ps->particles) {
+        // fade out over the last 40 % of a particle's life
+        const float life = p.life > 0 ? std::clamp(p.age / p.life, 0.f, 1.f) : 1.f;
+        const float u = std::clamp((life - 0.6f) / 0.4f, 0.f, 1.f);
+        const float fade = 1 - u * u * (3 - 2 * u);
+        engine::Affine m;
+        m.tx = p.pos.x;
+        m.ty = p.pos.y;
+        drawQuad(tex, src, m, Quad{-w / 2, -h / 2, w / 2, h / 2}, detail_renderer::toSdl(ps->color, it.alpha * fade), false,
+                 box);
+    }
+}
+
+void Renderer::drawItems(const std::vector<engine::DrawItem>& items, const Letterbox& box) {
+    drawn_ = 0;
+    const SDL_Rect picture = detail_renderer::pictureRect(box);
+    for (const auto& it : items) {
+        if (it.alpha <= 0.f) continue;
+        if (it.hasClip) {
+            const engine::Vec2 a = box.fromWorld({it.clip[0], it.clip[3], 0}); // top-left
+            const engine::Vec2 b = box.fromWorld({it.clip[2], it.clip[1], 0}); // bottom-right
+            const int x0 = std::max(picture.x, int(std::floor(a.x))), y0 = std::max(picture.y, int(std::floor(a.y)));
+            const int x1 = std::min(picture.x + picture.w, int(std::ceil(b.x)));
+            const int y1 = std::min(picture.y + picture.h, int(std::ceil(b.y)));
+            if (x1 <= x0 || y1 <= y0) continue;
+            const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+            setClip(&r);
+        } else {
+            setClip(&picture);
+        }
+        switch (it.kind) {
+        case engine::DrawItem::Kind::Sprite: drawSprite(it, box); break;
+        case engine::DrawItem::Kind::Image: drawImage(it, box); break;
+        case engine::DrawItem::Kind::Text: drawText(it, box); break;
+        case engine::DrawItem::Kind::Particles: drawParticles(it, box); break;
+        }
+    }
+    setClip(nullptr);
+}
+
+void Renderer::draw(engine::Engine& engine, const Letterbox& box, const engine::SimulatedAds* ads) {
+    sprites_.beginFrame();
+    texts_.beginFrame();
+    setClip(nullptr);
+    SDL_SetRenderDrawColor(r_, opts_.letterbox.r, opts_.letterbox.g, opts_.letterbox.b, 255);
+    SDL_RenderClear(r_);
+    fillRect(SDL_FRect{box.x, box.y, box.w, box.h}, opts_.background);
+    buildDrawList({engine.scene(), &engine.persistentScene()}, items_);
+    drawItems(items_, box);
+    if (ads) {
+        const size_t n = drawn_;
+        drawAds(*ads, box);
+        drawn_ = n;
+    }
+    setClip(nullptr);
+}
+
+} // namespace platform

@@ -1,0 +1,104 @@
+#pragma once
+// Draws the engine's draw list with an SDL_Renderer: sprites, images, texts,
+// particles, clip rects, then the advert overlays.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/drawlist.hpp"
+#include "engine/engine.hpp"
+#include "platform/sprites.hpp"
+#include "platform/text.hpp"
+
+namespace engine {
+class SimulatedAds;
+}
+
+namespace platform {
+
+/// The 9:16 picture inside an output of any size, centred, as large as fits.
+/// The camera is 20 world units tall with world (0, 0) at the picture's centre;
+/// the interface canvas is 1080 × 1920 reference pixels, origin centre, y up.
+struct Letterbox {
+    float x = 0, y = 0, w = 0, h = 0; ///< the picture in output pixels (y down)
+
+    static Letterbox fit(float outW, float outH);
+    /// Output pixels per world unit.
+    float pixelsPerUnit() const { return h / engine::Engine::kWorldHeight; }
+    /// An output pixel position to canvas pixels.
+    engine::Vec2 toCanvas(float px, float py) const;
+    /// Canvas pixels to an output pixel position.
+    engine::Vec2 fromCanvas(engine::Vec2 canvas) const;
+    /// A world position to an output pixel position.
+    engine::Vec2 fromWorld(engine::Vec3 world) const;
+    bool contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+struct RendererOptions {
+    SDL_Color letterbox{52, 36, 62, 255};    ///< the bars around the picture: a deep plum
+    SDL_Color background{250, 238, 243, 255}; ///< the picture behind the scene: a pale blush
+    size_t spriteBytes = size_t(256) << 20;  ///< texture memory cap for sprites
+    size_t textBytes = size_t(64) << 20;     ///< texture memory cap for texts
+};
+
+/// Draws frames for one SDL_Renderer (a window's, or a software one on a surface).
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer, RendererOptions options = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Clears the output, draws the engine's scenes (current, then the
+    /// persistent one) into the picture and the advert overlays above them.
+    /// The caller presents.
+    void draw(engine::Engine& engine, const Letterbox& box, const engine::SimulatedAds* ads = nullptr);
+    /// Draws a draw list into the picture (no clearing).
+    void drawItems(const std::vector<engine::DrawItem>& items, const Letterbox& box);
+    /// Draws the simulated adverts that are showing.
+    void drawAds(const engine::SimulatedAds& ads, const Letterbox& box);
+
+    /// Items drawn by the last `draw`/`drawItems`.
+    size_t itemsDrawn() const { return drawn_; }
+    SpriteCache& sprites() { return sprites_; }
+    TextCache& texts() { return texts_; }
+    SDL_Renderer* sdl() const { return r_; }
+    const RendererOptions& options() const { return opts_; }
+
+    // Output-pixel helpers (the advert overlays use them).
+    void fillRect(const SDL_FRect& rect, SDL_Color c);
+    /// A filled circle, anti-aliased.
+    void fillCircle(float cx, float cy, float radius, SDL_Color c);
+    /// Text of `px` pixels centred on (cx, cy).
+    void drawText(const std::string& text, float cx, float cy, float px, SDL_Color c, bool bold = false);
+
+private:
+    struct Quad {
+        float x0, y0, x1, y1; ///< local rectangle (y up)
+    };
+    void drawSprite(const engine::DrawItem& it, const Letterbox& box);
+    void drawImage(const engine::DrawItem& it, const Letterbox& box);
+    void drawText(const engine::DrawItem& it, const Letterbox& box);
+    void drawParticles(const engine::DrawItem& it, const Letterbox& box);
+    /// Maps a local quad through `m` to the picture and draws `src` of `tex`
+    /// (or a flat colour when `tex` is null).
+    void drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m, Quad q, SDL_Color c, bool flipX,
+                  const Letterbox& box);
+    void setClip(const SDL_Rect* rect);
+
+    SDL_Renderer* r_;
+    RendererOptions opts_;
+    SpriteCache sprites_;
+    TextCache texts_;
+    SDL_Texture* disc_ = nullptr; ///< white anti-aliased disc for particles and round buttons
+    std::vector<engine::DrawItem> items_;
+    size_t drawn_ = 0;
+    double rewardedTotal_ = 0; ///< length of the rewarded video showing (for its progress bar)
+    bool clipOn_ = false;
+    SDL_Rect clip_{0, 0, 0, 0};
+};
+
+} // namespace platform

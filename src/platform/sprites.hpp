@@ -1,0 +1,101 @@
+#pragma once
+// Sprite textures: SVGs rasterised at their size on screen, PNGs loaded as
+// they are, cached per size step with a cap on texture memory.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/resources.hpp"
+#include "engine/strings.hpp"
+
+namespace platform {
+
+/// A drawable sprite region: the texture and the part of it that shows the region.
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{0, 0, 0, 0};
+};
+
+/// Rasterises and caches sprite textures for one SDL_Renderer.
+///
+/// An SVG is rasterised for the region that shows (the whole sprite, or a
+/// crop box) at the on-screen width rounded up to a size step, so an
+/// animated scale reuses a few textures instead of rasterising every frame.
+/// Textures unused for a while are dropped when the memory cap is reached
+/// (never one used in the current frame).
+class SpriteCache {
+public:
+    explicit SpriteCache(SDL_Renderer* renderer, size_t byteBudget = size_t(256) << 20);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    /// The texture of `sprite` (or of its `crop` box, sprite pixels x, y, w, h)
+    /// for a region shown `screenW` × `screenH` pixels large; nullopt when the
+    /// file cannot be read or rasterised.
+    std::optional<SpriteTexture> get(engine::Sprite sprite, const float* crop, float screenW, float screenH);
+
+    /// Starts a frame: textures used from now on are kept this frame.
+    void beginFrame() { ++frame_; }
+    /// Drops every texture (the files stay read).
+    void clear();
+
+    struct Stats {
+        size_t rasterised = 0; ///< textures made (SVG rasterisations and PNG loads)
+        size_t hits = 0;
+        size_t evicted = 0;
+        size_t bytes = 0;      ///< texture memory in use
+        size_t entries = 0;
+        size_t failures = 0;   ///< files that could not be turned into a texture
+    };
+    const Stats& stats() const { return stats_; }
+    size_t byteBudget() const { return budget_; }
+    void setByteBudget(size_t bytes) { budget_ = bytes; }
+
+    /// The rasterisation width for a width on screen: rounded up to 8 px up to
+    /// 256 px, then to about a 16th of the size (16 px, 32 px, ...).
+    static int sizeStep(float px);
+    /// The SVG text with its root's size and view box set to show only the
+    /// crop box (sprite pixels) of a sprite of natural size `w` × `h`.
+    static std::string cropSvg(const std::string& svg, const float crop[4], int w, int h);
+
+    /// Gradient coordinates given as bare fractions of the shape's bounding
+    /// box (x2="1") written as percentages (x2="100%"), which SDL_image's
+    /// rasteriser reads as the SVG standard means them.
+    static void fixGradientUnits(std::string& svg);
+
+private:
+    struct Variant {
+        int crop[4];
+        int width; ///< rasterised width (0 for a PNG at natural size)
+        SDL_Texture* texture;
+        SDL_Rect src;
+        size_t bytes;
+        uint64_t lastFrame;
+        uint64_t lastUse; ///< use stamp: the smallest is the least recently used
+    };
+    struct File {
+        bool read = false;
+        bool svg = false;
+        bool failed = false; ///< unreadable: not tried again
+        std::string bytes;
+        std::vector<Variant> variants;
+    };
+    void touch(Variant& v);
+    void evict();
+    SDL_Texture* makeTexture(SDL_Surface* s);
+
+    SDL_Renderer* renderer_;
+    size_t budget_;
+    uint64_t frame_ = 1;
+    Stats stats_;
+    uint64_t useStamp_ = 0;
+    std::unordered_map<std::string, File, engine::StringHash, std::equal_to<>> files_;
+};
+
+} // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+// Text textures through SDL_ttf: DejaVu Sans (regular and bold), rendered
+// white at a whole pixel size and tinted when drawn.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/components.hpp"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+/// A rendered text: white glyphs with coverage in alpha.
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+};
+
+/// Renders and caches text textures for one SDL_Renderer, keyed by text,
+/// pixel size, weight, wrap width and alignment (the colour is applied as a
+/// tint when drawing, so a fading or recoloured text reuses its texture).
+class TextCache {
+public:
+    explicit TextCache(SDL_Renderer* renderer, size_t byteBudget = size_t(64) << 20);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    /// False when the fonts could not be opened (texts are then not drawn).
+    bool ready() const { return ready_; }
+    /// The texture of `text` at `px` pixels (line height), wrapped at
+    /// `wrapPx` (0: only at line breaks); nullptr when it cannot render.
+    const TextTexture* get(const std::string& text, int px, bool bold, int wrapPx = 0,
+                           engine::Text::Align align = engine::Text::Align::Center);
+    void beginFrame() { ++frame_; }
+
+    struct Stats {
+        size_t rendered = 0;
+        size_t hits = 0;
+        size_t bytes = 0;
+        size_t entries = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+    /// The font files used (regular, bold).
+    static const char* regularFontPath();
+    static const char* boldFontPath();
+
+private:
+    TTF_Font* font(int px, bool bold);
+    void evict();
+
+    struct Entry {
+        TextTexture tex;
+        size_t bytes;
+        uint64_t lastFrame;
+        uint64_t lastUse;
+    };
+    SDL_Renderer* renderer_;
+    size_t budget_;
+    bool ttfInit_ = false;
+    bool ready_ = false;
+    std::string fontData_[2];
+    std::unordered_map<int, TTF_Font*> fonts_; ///< key: px * 2 + bold
+    std::unordered_map<std::string, Entry> entries_;
+    std::string key_; ///< scratch key, reused between lookups
+    uint64_t frame_ = 1;
+    uint64_t useStamp_ = 0;
+    Stats stats_;
+};
+
+} // namespace platform

@@ -1,0 +1,196 @@
+#include "platform/window.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "engine/services/ads.hpp"
+#include "platform/ads_overlay.hpp"
+#include "platform/audio.hpp"
+
+namespace platform {
+
+namespace detail_window {
+
+/// The single pointer the engine knows: the left mouse button, or the first
+/// finger down. Presses go to the advert overlays first.
+class Pointer {
+public:
+    Pointer(engine::Engine& e, engine::SimulatedAds* ads) : engine_(e), ads_(ads) {}
+
+    void press(const Letterbox& box, float x, float y) {
+        if (down_) return;
+        if (ads_ && adInput_.down(*ads_, box, x, y)) return;
+        down_ = true;
+        engine_.pointerDown(box.toCanvas(x, y));
+    }
+    void move(const Letterbox& box, float x, float y) {
+        if (adInput_.captured() || !down_) return;
+        engine_.pointerMove(box.toCanvas(x, y));
+    }
+    void release(const Letterbox& box, float x, float y) {
+        if (ads_ && adInput_.up(*ads_, box, x, y)) return;
+        if (!down_) return;
+        down_ = false;
+        engine_.pointerMove(box.toCanvas(x, y)); // the release happens where the pointer is now
+        engine_.pointerUp();
+    }
+
+private:
+    engine::Engine& engine_;
+    engine::SimulatedAds* ads_;
+    AdInput adInput_;
+    bool down_ = false;
+};
+
+struct Sdl {
+    bool video = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~Sdl() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+int fail(const WindowOptions& o, std::string why) {
+    std::fprintf(stderr, "runway: %s\n", why.c_str());
+    if (o.error) *o.error = std::move(why);
+    return 1;
+}
+
+} // namespace detail_window
+
+int runWindow(engine::Engine& engine, const WindowOptions& options) {
+    namespace d = detail_window;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // fingers arrive as finger events only
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    d::Sdl sdl;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return d::fail(options, std::string("cannot open a window: ") + SDL_GetError());
+    sdl.video = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(90, options.width), std::max(160, options.height), flags);
+    if (!sdl.window) return d::fail(options, std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(sdl.window, 180, 320);
+    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl.renderer) return d::fail(options, std::string("cannot draw in the window: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl.renderer, &info);
+    // Without vsync (or where it is ignored) frames are paced by sleeping.
+    const double minFrame = (info.flags & SDL_RENDERER_PRESENTVSYNC) ? 1.0 / 240 : 1.0 / 60;
+    IMG_Init(IMG_INIT_PNG);
+
+    Renderer renderer(sdl.renderer);
+    MixerAudio audio(options.sound);
+    engine.setAudioOut(&audio);
+    audio.adopt(engine);
+    struct Detach {
+        engine::Engine& e;
+        ~Detach() { e.setAudioOut(nullptr); }
+    } detach{engine};
+
+    engine::SimulatedAds* ads = options.ads ? options.ads : dynamic_cast<engine::SimulatedAds*>(&engine.ads());
+    const bool adsUpdatedByEngine = ads == dynamic_cast<engine::SimulatedAds*>(&engine.ads());
+    d::Pointer pointer(engine, ads);
+    SDL_FingerID finger = 0;
+    bool fingerDown = false;
+    bool fullscreen = options.fullscreen;
+
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    uint64_t frames = 0;
+    bool running = true;
+    while (running) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        int outW = 0, outH = 0, winW = 1, winH = 1;
+        SDL_GetRendererOutputSize(sdl.renderer, &outW, &outH);
+        SDL_GetWindowSize(sdl.window, &winW, &winH);
+        const float sx = float(outW) / float(std::max(1, winW)), sy = float(outH) / float(std::max(1, winH));
+        const Letterbox box = Letterbox::fit(float(outW), float(outH));
+
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            switch (ev.type) {
+            case SDL_QUIT: running = false; break;
+            case SDL_KEYDOWN:
+                if (ev.key.keysym.sym == SDLK_ESCAPE) running = false;
+                else if (ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) {
+                    fullscreen = !fullscreen;
+                    SDL_SetWindowFullscreen(sdl.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+                    pointer.press(box, float(ev.button.x) * sx, float(ev.button.y) * sy);
+                break;
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which != SDL_TOUCH_MOUSEID && (ev.motion.state & SDL_BUTTON_LMASK))
+                    pointer.move(box, float(ev.motion.x) * sx, float(ev.motion.y) * sy);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+                    pointer.release(box, float(ev.button.x) * sx, float(ev.button.y) * sy);
+                break;
+            // Touch: the first finger down is the pointer; others are ignored
+            // until it lifts (the engine has one pointer).
+            case SDL_FINGERDOWN:
+                if (!fingerDown) {
+                    fingerDown = true;
+                    finger = ev.tfinger.fingerId;
+                    pointer.press(box, ev.tfinger.x * float(outW), ev.tfinger.y * float(outH));
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (fingerDown && ev.tfinger.fingerId == finger)
+                    pointer.move(box, ev.tfinger.x * float(outW), ev.tfinger.y * float(outH));
+                break;
+            case SDL_FINGERUP:
+                if (fingerDown && ev.tfinger.fingerId == finger) {
+                    fingerDown = false;
+                    pointer.release(box, ev.tfinger.x * float(outW), ev.tfinger.y * float(outH));
+                }
+                break;
+            default: break;
+            }
+        }
+        if (!running) break;
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        float dt = frames == 0 ? 1.f / 60 : float(double(now - last) / freq);
+        last = now;
+        dt = std::clamp(dt, 0.f, options.maxDt);
+        engine.frame(dt);
+        if (ads && !adsUpdatedByEngine) ads->update(engine.time());
+        audio.sync(engine);
+
+        renderer.draw(engine, box, ads);
+        SDL_RenderPresent(sdl.renderer);
+        ++frames;
+
+        if (options.onFrame) {
+            FrameInfo fi;
+            fi.frame = frames;
+            fi.windowId = SDL_GetWindowID(sdl.window);
+            fi.picture = Letterbox::fit(float(winW), float(winH));
+            fi.itemsDrawn = renderer.itemsDrawn();
+            fi.soundOpen = audio.isOpen();
+            if (!options.onFrame(fi)) running = false;
+        }
+        if (options.maxFrames && frames >= options.maxFrames) running = false;
+        const double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
+        if (spent < minFrame) SDL_Delay(Uint32((minFrame - spent) * 1000));
+    }
+    return 0;
+}
+
+} // namespace platform

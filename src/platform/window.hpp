@@ -1,0 +1,52 @@
+#pragma once
+// The game's window: a portrait, resizable window showing the 9:16 picture
+// letterboxed, with mouse and touch input, sound and the simulated adverts.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "platform/renderer.hpp"
+
+namespace engine {
+class SimulatedAds;
+}
+
+namespace platform {
+
+/// What a frame callback learns about the frame just drawn.
+struct FrameInfo {
+    uint64_t frame = 0;       ///< frames drawn so far, this one included
+    uint32_t windowId = 0;    ///< the SDL window id (for synthetic events)
+    Letterbox picture;        ///< the picture in window coordinates (mouse events use them)
+    size_t itemsDrawn = 0;    ///< draw list items drawn this frame
+    bool soundOpen = false;   ///< whether the mixer plays sound
+};
+
+struct WindowOptions {
+    int width = 540;
+    int height = 960;
+    std::string title = "Runway Duel";
+    bool fullscreen = false;
+    bool sound = true;
+    /// The adverts to draw and route presses to; when null, the engine's own
+    /// advert service is used if it is a SimulatedAds.
+    engine::SimulatedAds* ads = nullptr;
+    /// Longest frame step fed to the engine, seconds.
+    float maxDt = 0.1f;
+    /// Stop after this many frames (0: until the player quits).
+    uint64_t maxFrames = 0;
+    /// Called after each frame is presented; returning false closes the window.
+    std::function<bool(const FrameInfo&)> onFrame;
+    /// Receives the reason when the window cannot open.
+    std::string* error = nullptr;
+};
+
+/// Opens the window and runs the frame loop until the player closes it or
+/// presses Escape (F11 toggles full screen): each frame reads input, runs
+/// `engine.frame(dt)` with the real frame time (clamped to `maxDt`), then
+/// draws and presents with vsync. Returns 0 when closed, 1 when the window
+/// could not be opened.
+int runWindow(engine::Engine& engine, const WindowOptions& options);
+
+} // namespace platform

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/ads_overlay.hpp"
+#include "platform/window.hpp"
+#include "platform_fixture.hpp"
+
+namespace platformtest {
+namespace {
+
+void pushClick(uint32_t window, engine::Vec2 at) {
+    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = window;
+        e.button.which = 0;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = int(at.x);
+        e.button.y = int(at.y);
+        SDL_PushEvent(&e);
+    }
+}
+
+platform::WindowOptions quietWindow(std::string& error) {
+    platform::WindowOptions o;
+    o.sound = false;
+    o.maxFrames = 600;
+    o.error = &error;
+    return o;
+}
+
+TEST(Window, ClickOnButtonReachesItsHandlerAndAMissDoesNot) {
+    World w;
+    ClickCounter* counter = w.buttonScene();
+    std::string error;
+    auto o = quietWindow(error);
+    size_t mostDrawn = 0;
+    uint64_t hitPushedAt = 0, clickedAt = 0;
+    o.onFrame = [&](const platform::FrameInfo& f) {
+        mostDrawn = std::max(mostDrawn, f.itemsDrawn);
+        if (f.frame == 3) pushClick(f.windowId, f.picture.fromCanvas({0, 300})); // above the button
+        if (f.frame == 10) {
+            EXPECT_EQ(counter->clicks, 0) << "a click beside the button reached it";
+            pushClick(f.windowId, f.picture.fromCanvas({150, -250})); // on it, off centre
+            hitPushedAt = f.frame;
+        }
+        if (counter->clicks > 0 && !clickedAt) clickedAt = f.frame;
+        return clickedAt == 0;
+    };
+    if (platform::runWindow(w.engine(), o) != 0) GTEST_SKIP() << "no display: " << error;
+    EXPECT_EQ(counter->clicks, 1);
+    EXPECT_GT(clickedAt, hitPushedAt);
+    EXPECT_GE(mostDrawn, 2u); // the backdrop and the button
+}
+
+TEST(Window, AnInterstitialTakesPressesUntilClosed) {
+    engine::SimulatedAds ads;
+    World w(&ads);
+    ClickCounter* counter = w.buttonScene();
+    ads.showInterstitial();
+    std::string error;
+    auto o = quietWindow(error);
+    bool closedSeen = false;
+    o.onFrame = [&](const platform::FrameInfo& f) {
+        const engine::Vec2 button = f.picture.fromCanvas({0, -300});
+        if (f.frame == 3) pushClick(f.windowId, button);
+        if (f.frame == 10) {
+            EXPECT_EQ(counter->clicks, 0) << "the advert let a press through";
+            EXPECT_EQ(ads.overlay(), engine::AdOverlay::interstitial);
+            const auto l = platform::AdLayout::of(f.picture);
+            pushClick(f.windowId, {l.closeX, l.closeY});
+        }
+        if (f.frame == 20) {
+            closedSeen = ads.overlay() == engine::AdOverlay::none;
+            pushClick(f.windowId, button);
+        }
+        return f.frame < 20 || counter->clicks == 0;
+    };
+    if (platform::runWindow(w.engine(), o) != 0) GTEST_SKIP() << "no display: " << error;
+    EXPECT_TRUE(closedSeen);
+    EXPECT_EQ(counter->clicks, 1);
+}
+
+TEST(Window, EscapeClosesTheWindow) {
+    World w;
+    w.buttonScene();
+    std::string error;
+    auto o = quietWindow(error);
+    uint64_t last = 0;
+    o.onFrame = [&](const platform::FrameInfo& f) {
+        last = f.frame;
+        if (f.frame == 2) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.windowID = f.windowId;
+            e.key.state = SDL_PRESSED;
+            e.key.keysym.sym = SDLK_ESCAPE;
+            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            SDL_PushEvent(&e);
+        }
+        return true;
+    };
+    if (platform::runWindow(w.engine(), o) != 0) GTEST_SKIP() << "no display: " << error;
+    EXPECT_LE(last, 3u);
+}
+
+}  // namespace
+}  // namespace platformtest
