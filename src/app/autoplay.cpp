@@ -1,0 +1,82 @@
+#include "app/autoplay.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+
+#include "app/game_app.hpp"
+#include "app/hooks.hpp"
+#include "app/protocol.hpp"
+#include "engine/store/exit_signals.hpp"
+
+namespace app {
+
+AutoplayRun::AutoplayRun(GameApp& app, std::ostream& out, int contests, std::string shotsDir)
+    : app_(app), out_(out), wanted_(contests), shotsDir_(std::move(shotsDir)) {}
+
+void AutoplayRun::finishContest(const ContestResult& r) {
+    ++done_;
+    const char* outcome = "draw";
+    switch (r.outcome) {
+    case ContestResult::Outcome::Win: outcome = "win"; ++wins_; break;
+    case ContestResult::Outcome::Loss: outcome = "loss"; ++losses_; break;
+    case ContestResult::Outcome::Draw: outcome = "draw"; ++draws_; break;
+    }
+    gems_ = r.gemsAfter;
+    auto pair = [](const int s[2]) { return std::to_string(s[0]) + "-" + std::to_string(s[1]); };
+    const int total[2] = {r.dress[0] + r.makeup[0] + r.jewellery[0], r.dress[1] + r.makeup[1] + r.jewellery[1]};
+    out_ << "contest: " << done_ << " mode=" << r.mode << " dress=" << pair(r.dress) << " makeup=" << pair(r.makeup)
+         << " jewellery=" << pair(r.jewellery) << " total=" << pair(total) << " outcome=" << outcome
+         << " gems=" << r.gemsBefore << "->" << r.gemsAfter << '\n';
+    out_.flush();
+    screenshot("contest-" + std::to_string(done_));
+}
+
+void AutoplayRun::note(std::string_view text) {
+    out_ << "autoplay: " << text << '\n';
+    out_.flush();
+}
+
+void AutoplayRun::screenshot(std::string_view label) {
+    if (shotsDir_.empty()) return;
+    ScreenshotHook hook = screenshotHook();
+    if (!hook) {
+        if (!toldNoRenderer_) note("no renderer in this build: no screenshots in " + shotsDir_);
+        toldNoRenderer_ = true;
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(shotsDir_, ec);
+    char num[16];
+    std::snprintf(num, sizeof num, "%02d", ++shots_);
+    const std::string file = (std::filesystem::path(shotsDir_) / (std::string(num) + "-" + std::string(label) + ".png")).string();
+    std::string error;
+    if (!hook(app_.engine(), file, error)) note("screenshot " + file + " failed: " + error);
+}
+
+int runAutoplay(GameApp& app, Player& player, int contests, const std::string& shotsDir, std::ostream& out) {
+    AutoplayRun run(app, out, contests, shotsDir);
+    engine::Engine& e = app.engine();
+    const double budget = kAutoplaySecondsPerContest * contests;
+    if (!player.plays())
+        run.note("the player \"" + player.name() + "\" cannot play the game yet: running frames until the budget of " +
+                 formatNumber(budget) + " game seconds");
+    while (run.contestsDone() < contests && e.time() < budget && !engine::ExitSignals::requested()) {
+        player.act(e, run);
+        if (run.contestsDone() >= contests) break;
+        app.step();
+    }
+    if (run.contestsDone() < contests) {
+        const std::string why = engine::ExitSignals::requested() ? "stopped by a signal"
+                                                                 : "stopped at the game-time budget of " + formatNumber(budget) + " s";
+        run.note(why + " with " + std::to_string(run.contestsDone()) + " of " + std::to_string(contests) +
+                 " contests played (player \"" + player.name() + "\")");
+    }
+    run.screenshot("end");
+    out << "summary: contests=" << run.contestsDone() << " wins=" << run.wins() << " losses=" << run.losses()
+        << " draws=" << run.draws() << " gems=" << run.gems() << " time=" << formatNumber(e.time()) << '\n';
+    out.flush();
+    return run.contestsDone() >= contests ? 0 : 1;
+}
+
+} // namespace app

@@ -1,0 +1,79 @@
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine { class Engine; }
+
+namespace app {
+
+class GameApp;
+
+/// How one contest ended, as the player saw it on the screens.
+struct ContestResult {
+    enum class Outcome { Win, Loss, Draw };
+    std::string mode;           ///< e.g. "Mode2"
+    int dress[2] = {0, 0};      ///< player, rival
+    int makeup[2] = {0, 0};
+    int jewellery[2] = {0, 0};
+    Outcome outcome = Outcome::Draw;
+    int gemsBefore = 0;
+    int gemsAfter = 0;
+};
+
+/// The running autoplay, as the player sees it.
+class AutoplayRun {
+public:
+    AutoplayRun(GameApp& app, std::ostream& out, int contests, std::string shotsDir);
+
+    int contestsWanted() const { return wanted_; }
+    int contestsDone() const { return done_; }
+    /// Reports a finished contest: prints its `contest:` line and, with
+    /// --shots, a screenshot.
+    void finishContest(const ContestResult& r);
+    /// Prints a line of the player's own, as `autoplay: <text>`.
+    void note(std::string_view text);
+    /// With --shots: renders the current frame to `<dir>/<NN>-<label>.png`.
+    void screenshot(std::string_view label);
+
+    int wins() const { return wins_; }
+    int losses() const { return losses_; }
+    int draws() const { return draws_; }
+    int gems() const { return gems_; }
+
+private:
+    GameApp& app_;
+    std::ostream& out_;
+    int wanted_;
+    std::string shotsDir_;
+    int done_ = 0, wins_ = 0, losses_ = 0, draws_ = 0, gems_ = 0;
+    int shots_ = 0;
+    bool toldNoRenderer_ = false;
+};
+
+/// The built-in player: looks at the screens every frame and clicks or calls
+/// what a person would, reporting each finished contest to the run.
+class Player {
+public:
+    virtual ~Player() = default;
+    virtual std::string name() const = 0;
+    /// False for a player that cannot play the game yet (the loop says so).
+    virtual bool plays() const { return true; }
+    /// Called before every frame; may click, point or call handlers.
+    virtual void act(engine::Engine& engine, AutoplayRun& run) = 0;
+};
+
+/// The player autoplay uses (player.cpp).
+std::unique_ptr<Player> makePlayer();
+
+/// Game seconds autoplay allows for each contest before it gives up.
+inline constexpr double kAutoplaySecondsPerContest = 600;
+
+/// Runs frames with `player` until it has finished `contests` contests, the
+/// game-time budget runs out or an exit signal arrives; prints the `contest:`
+/// lines and the `summary:` line. The first scene must be loaded. Returns 0
+/// when every contest was played, 1 otherwise.
+int runAutoplay(GameApp& app, Player& player, int contests, const std::string& shotsDir, std::ostream& out);
+
+} // namespace app

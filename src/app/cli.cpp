@@ -1,0 +1,189 @@
+#include "app/cli.hpp"
+
+#include <cctype>
+#include <cmath>
+
+#include "app/protocol.hpp"
+#include "engine/services/clock.hpp"
+
+namespace app {
+
+namespace detail_cli {
+
+struct OptionDoc {
+    const char* name;
+    const char* value; ///< nullptr: a flag
+    const char* help;
+};
+
+constexpr OptionDoc kOptions[] = {
+    {"--headless", nullptr, "run without a window, reading protocol commands (see --script)"},
+    {"--script", "FILE|-", "headless: read the commands from FILE, or from standard input with -"},
+    {"--seed", "N", "seed the random source (an unsigned integer), so that a run repeats"},
+    {"--data-dir", "DIR", "keep the preference store in DIR (headless default: in memory only)"},
+    {"--clock", "YYYY-MM-DDTHH:MM:SS", "headless: start the local clock at that time"},
+    {"--dt", "SECONDS", "headless: fixed frame step in game seconds (default 1/60)"},
+    {"--scene", "NAME", "start in the scene NAME instead of the game's first scene"},
+    {"--ads", "on|off", "window: show the simulated adverts, or none at all"},
+    {"--verbose", nullptr, "echo the debug log to standard error"},
+    {"--check-scenes", nullptr, "load every scene file, check its layout, report every fault"},
+    {"--scenario", "FILE", "run a scenario file (commands with their expected answers) and compare"},
+    {"--autoplay", nullptr, "headless: the built-in player goes through contests"},
+    {"--contests", "N", "autoplay: how many contests to play (default 1)"},
+    {"--shots", "DIR", "autoplay: write screenshots into DIR"},
+    {"--screenshot", "FILE", "headless: render the frame at --at seconds to the PNG FILE and exit"},
+    {"--at", "SECONDS", "with --screenshot: game seconds to run first (default 0)"},
+    {"--help", nullptr, "print this help and exit"},
+    {"--version", nullptr, "print the version and exit"},
+};
+
+const OptionDoc* findOption(const std::string& name) {
+    for (const auto& o : kOptions)
+        if (name == o.name) return &o;
+    return nullptr;
+}
+
+bool plainStem(const std::string& s) {
+    if (s.empty() || s.size() > 128) return false;
+    for (char c : s)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+    return true;
+}
+
+} // namespace detail_cli
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    bool help = false, version = false, autoplay = false, checkScenes = false;
+    bool contestsGiven = false, shotsGiven = false, atGiven = false, scriptGiven = false;
+    auto fail = [&r](std::string msg) {
+        r.error = std::move(msg);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (name.rfind("--", 0) == 0) {
+            if (auto eq = name.find('='); eq != std::string::npos) {
+                value = name.substr(eq + 1);
+                name = name.substr(0, eq);
+                inlineValue = true;
+            }
+        }
+        const detail_cli::OptionDoc* doc = detail_cli::findOption(name);
+        if (!doc) {
+            if (name.rfind("-", 0) == 0) return fail("unknown option " + name + " (see --help)");
+            return fail("unexpected argument \"" + name + "\" (see --help)");
+        }
+        if (doc->value) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) return fail(name + " needs a value: " + doc->value);
+                value = args[++i];
+            }
+        } else if (inlineValue) {
+            return fail(name + " takes no value");
+        }
+        const std::string bad = "wrong value for " + name + ": \"" + value + "\" (expected " +
+                                (doc->value ? doc->value : "") + ")";
+        if (name == "--headless") o.headless = true;
+        else if (name == "--script") {
+            if (value.empty()) return fail(bad);
+            o.script = value;
+            scriptGiven = true;
+        } else if (name == "--seed") {
+            auto v = parseUnsigned(value);
+            if (!v) return fail(bad);
+            o.seed = *v;
+        } else if (name == "--data-dir") {
+            if (value.empty()) return fail(bad);
+            o.dataDir = value;
+        } else if (name == "--clock") {
+            if (!engine::DateTime::parseIso(value)) return fail(bad);
+            o.clock = value;
+        } else if (name == "--dt") {
+            auto v = parseNumber(value);
+            if (!v || *v <= 0 || *v > 1) return fail("wrong value for --dt: \"" + value + "\" (expected seconds, more than 0 and at most 1)");
+            o.dt = static_cast<float>(*v);
+        } else if (name == "--scene") {
+            if (!detail_cli::plainStem(value)) return fail("wrong value for --scene: \"" + value + "\" (expected a scene name: letters, digits, _ and -)");
+            o.scene = value;
+        } else if (name == "--ads") {
+            if (value == "on") o.adsOn = true;
+            else if (value == "off") o.adsOn = false;
+            else return fail(bad);
+        } else if (name == "--verbose") o.verbose = true;
+        else if (name == "--check-scenes") checkScenes = true;
+        else if (name == "--scenario") {
+            if (value.empty()) return fail(bad);
+            o.scenarioFile = value;
+        } else if (name == "--autoplay") autoplay = true;
+        else if (name == "--contests") {
+            auto v = parseInt(value);
+            if (!v || *v < 1) return fail("wrong value for --contests: \"" + value + "\" (expected a whole number of at least 1)");
+            o.contests = *v;
+            contestsGiven = true;
+        } else if (name == "--shots") {
+            if (value.empty()) return fail(bad);
+            o.shotsDir = value;
+            shotsGiven = true;
+        } else if (name == "--screenshot") {
+            if (value.empty()) return fail(bad);
+            o.screenshot = value;
+        } else if (name == "--at") {
+            auto v = parseNumber(value);
+            if (!v || *v < 0) return fail("wrong value for --at: \"" + value + "\" (expected game seconds, 0 or more)");
+            o.at = *v;
+            atGiven = true;
+        } else if (name == "--help") help = true;
+        else if (name == "--version") version = true;
+    }
+
+    if (help) { o.mode = Mode::Help; return r; }
+    if (version) { o.mode = Mode::Version; return r; }
+
+    int modes = 0;
+    std::string names;
+    auto count = [&](bool on, const char* n) {
+        if (!on) return;
+        names += names.empty() ? n : std::string(", ") + n;
+        ++modes;
+    };
+    count(checkScenes, "--check-scenes");
+    count(!o.scenarioFile.empty(), "--scenario");
+    count(autoplay, "--autoplay");
+    count(!o.screenshot.empty(), "--screenshot");
+    count(scriptGiven, "--script");
+    if (modes > 1) return fail("these options cannot be combined: " + names);
+    if (contestsGiven && !autoplay) return fail("--contests only works with --autoplay");
+    if (shotsGiven && !autoplay) return fail("--shots only works with --autoplay");
+    if (atGiven && o.screenshot.empty()) return fail("--at only works with --screenshot");
+
+    if (checkScenes) o.mode = Mode::CheckScenes;
+    else if (!o.scenarioFile.empty()) o.mode = Mode::Scenario;
+    else if (autoplay) o.mode = Mode::Autoplay;
+    else if (!o.screenshot.empty()) o.mode = Mode::Screenshot;
+    else if (o.headless || scriptGiven) o.mode = Mode::Headless;
+    else o.mode = Mode::Window;
+    if (o.mode == Mode::Headless && o.script.empty()) o.script = "-";
+    if (o.mode != Mode::Window) o.headless = true;
+    return r;
+}
+
+std::string helpText() {
+    std::string out =
+        "usage: runway [options]\n"
+        "Runway Duel. Without options the game opens in a window.\n\n";
+    for (const auto& o : detail_cli::kOptions) {
+        std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
+        if (left.size() < 34) left.resize(34, ' ');
+        else left += "  ";
+        out += left + o.help + "\n";
+    }
+    return out;
+}
+
+std::string versionText() { return std::string("runway ") + RUNWAY_VERSION; }
+
+} // namespace app

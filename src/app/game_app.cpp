@@ -1,0 +1,97 @@
+#include "app/game_app.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/cli.hpp"
+#include "engine/store/sqlite_backend.hpp"
+#include "game/register.hpp"
+
+namespace app {
+
+AppConfig AppConfig::fromOptions(const Options& o) {
+    AppConfig c;
+    c.headless = o.headless || o.mode != Mode::Window;
+    c.seed = o.seed;
+    c.dataDir = o.dataDir;
+    if (!o.clock.empty()) c.clockStart = engine::DateTime::parseIso(o.clock);
+    c.adsOn = o.adsOn;
+    c.verbose = o.verbose;
+    c.dt = o.dt;
+    return c;
+}
+
+std::filesystem::path GameApp::defaultAssetsDir() {
+    if (const char* env = std::getenv("RUNWAY_ASSETS"); env && *env) return env;
+    return RUNWAY_ASSETS_DIR;
+}
+
+GameApp::GameApp(const AppConfig& config) : config_(config) {
+    if (config_.assetsDir.empty()) config_.assetsDir = defaultAssetsDir();
+    log_.setVerbose(config_.verbose);
+    game::registerGame(registry_);
+    resources_ = std::make_unique<engine::Resources>(config_.assetsDir, &log_);
+
+    // The store: a headless run never touches the player's save unless asked to.
+    if (config_.headless && config_.dataDir.empty())
+        prefs_ = std::make_unique<engine::Prefs>(nullptr, &log_);
+    else
+        prefs_ = std::make_unique<engine::Prefs>(engine::openSqlitePrefs(engine::resolveDataDir(config_.dataDir), &log_),
+                                                 &log_);
+
+    if (config_.headless) {
+        auto ads = std::make_unique<engine::RecordingAds>();
+        recordingAds_ = ads.get();
+        ads_ = std::move(ads);
+        auto links = std::make_unique<engine::RecordingLinks>(&log_);
+        recordingLinks_ = links.get();
+        links_ = std::move(links);
+        engine::DateTime start = config_.clockStart ? *config_.clockStart : engine::SystemLocalClock().now();
+        auto clock = std::make_unique<engine::FakeLocalClock>(start);
+        fakeClock_ = clock.get();
+        clock_ = std::move(clock);
+    } else {
+        auto ads = std::make_unique<engine::SimulatedAds>(config_.adsOn);
+        simulatedAds_ = ads.get();
+        ads_ = std::move(ads);
+        links_ = std::make_unique<engine::XdgLinks>(&log_);
+        clock_ = std::make_unique<engine::SystemLocalClock>();
+    }
+    random_ = config_.seed ? std::make_unique<engine::Random>(*config_.seed) : std::make_unique<engine::Random>();
+
+    std::string error;
+    linkSettings_ = engine::loadLinkSettings(config_.assetsDir / "settings.json", &error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "runway: %s\n", error.c_str());
+        log_.write(error);
+    }
+
+    engine::Services services;
+    services.prefs = prefs_.get();
+    services.ads = ads_.get();
+    services.links = links_.get();
+    services.clock = clock_.get();
+    services.random = random_.get();
+    services.log = &log_;
+    services.linkSettings = &linkSettings_;
+    engine_ = std::make_unique<engine::Engine>(registry_, *resources_, services);
+}
+
+GameApp::~GameApp() {
+    // The scene's behaviours may still write preferences as they go.
+    engine_.reset();
+    prefs_->commit();
+}
+
+std::optional<std::string> GameApp::loadFirstScene(const std::string& name) {
+    return engine_->loadSceneNow(name.empty() ? kFirstScene : name);
+}
+
+void GameApp::step(float baseDt) {
+    if (baseDt <= 0) baseDt = config_.dt;
+    // The same scaled step the engine is about to take.
+    if (fakeClock_) fakeClock_->advance(static_cast<double>(baseDt * engine_->timeScale));
+    engine_->frame(baseDt);
+}
+
+} // namespace app

@@ -1,0 +1,15 @@
+#include "app/hooks.hpp"
+
+namespace app {
+
+namespace detail_hooks {
+ScreenshotHook screenshot = nullptr;
+WindowHook window = nullptr;
+} // namespace detail_hooks
+
+void setScreenshotHook(ScreenshotHook hook) { detail_hooks::screenshot = hook; }
+ScreenshotHook screenshotHook() { return detail_hooks::screenshot; }
+void setWindowHook(WindowHook hook) { detail_hooks::window = hook; }
+WindowHook windowHook() { return detail_hooks::window; }
+
+} // namespace app

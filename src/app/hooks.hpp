@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace engine { class Engine; }
+
+namespace app {
+
+class GameApp;
+struct Options;
+
+/// Renders the current frame of `engine` to the PNG `file`; false with
+/// `error` set when it cannot.
+using ScreenshotHook = bool (*)(engine::Engine& engine, const std::string& file, std::string& error);
+/// Runs the game in a window until the player quits; returns the exit status.
+using WindowHook = int (*)(GameApp& app, const Options& options);
+
+/// Set by main when the build has the window front end; the app library
+/// itself never depends on it. Null (the default) means: no renderer, no window.
+void setScreenshotHook(ScreenshotHook hook);
+ScreenshotHook screenshotHook();
+void setWindowHook(WindowHook hook);
+WindowHook windowHook();
+
+} // namespace app

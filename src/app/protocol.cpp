@@ -1,0 +1,143 @@
+#include "app/protocol.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+
+ParsedLine parseLine(std::string_view line) {
+    ParsedLine out;
+    size_t i = 0;
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (i < line.size() && blank(line[i])) ++i;
+    if (i == line.size() || line[i] == '#') return out;
+    while (i < line.size()) {
+        while (i < line.size() && blank(line[i])) ++i;
+        if (i == line.size()) break;
+        std::string word;
+        while (i < line.size() && !blank(line[i])) {
+            if (line[i] != '"') { word += line[i++]; continue; }
+            ++i; // opening quote
+            bool closed = false;
+            while (i < line.size()) {
+                const char c = line[i++];
+                if (c == '"') { closed = true; break; }
+                if (c != '\\') { word += c; continue; }
+                if (i == line.size()) break;
+                const char e = line[i++];
+                switch (e) {
+                case '"': word += '"'; break;
+                case '\\': word += '\\'; break;
+                case 'n': word += '\n'; break;
+                case 't': word += '\t'; break;
+                case 'r': word += '\r'; break;
+                default:
+                    out.words.clear();
+                    out.error = std::string("unknown escape \\") + e + " in a quoted word";
+                    return out;
+                }
+            }
+            if (!closed) {
+                out.words.clear();
+                out.error = "unterminated quote";
+                return out;
+            }
+        }
+        out.words.push_back(std::move(word));
+    }
+    return out;
+}
+
+std::string quote(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string quoteIfNeeded(std::string_view text) {
+    bool plain = !text.empty();
+    for (char c : text)
+        if (c == ' ' || c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) { plain = false; break; }
+    return plain ? std::string(text) : quote(text);
+}
+
+std::string formatNumber(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    const float f = static_cast<float>(value);
+    char buf[64];
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(f));
+        if (std::strtof(buf, nullptr) == f) break;
+    }
+    std::string s = buf;
+    // Rounded to 4 decimals: drop the zeros it may end with.
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    return s;
+}
+
+std::string formatVec(engine::Vec3 v) {
+    return formatNumber(v.x) + " " + formatNumber(v.y) + " " + formatNumber(v.z);
+}
+
+std::string formatColor(const engine::Color& c) {
+    return formatNumber(c.r) + " " + formatNumber(c.g) + " " + formatNumber(c.b) + " " + formatNumber(c.a);
+}
+
+std::optional<double> parseNumber(std::string_view w) {
+    if (w.empty()) return std::nullopt;
+    if (w.front() == '+') {
+        w.remove_prefix(1);
+        if (w.empty() || w.front() == '-' || w.front() == '+') return std::nullopt;
+    }
+    double v = 0;
+    auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v, std::chars_format::general);
+    if (ec != std::errc() || p != w.data() + w.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<int32_t> parseInt(std::string_view w) {
+    if (w.empty()) return std::nullopt;
+    if (w.front() == '+') {
+        w.remove_prefix(1);
+        if (w.empty() || w.front() == '-' || w.front() == '+') return std::nullopt;
+    }
+    int32_t v = 0;
+    auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+    if (ec != std::errc() || p != w.data() + w.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<uint64_t> parseUnsigned(std::string_view w) {
+    if (w.empty() || w.front() == '-' || w.front() == '+') return std::nullopt;
+    uint64_t v = 0;
+    auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+    if (ec != std::errc() || p != w.data() + w.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<bool> parseBool(std::string_view w) {
+    if (w == "true") return true;
+    if (w == "false") return false;
+    return std::nullopt;
+}
+
+} // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/value.hpp"
+
+namespace engine { class Object; struct TypeDesc; }
+
+namespace app {
+
+class GameApp;
+
+/// The headless automation protocol: runs commands against a GameApp whose
+/// first scene is already loaded, answering each with its lines (the scenario
+/// tests in tests/scenarios show every command at work).
+class Runner {
+public:
+    explicit Runner(GameApp& app);
+
+    /// Runs one command given as words; appends its answer lines (item lines,
+    /// then one `ok ...` or `error ...`). Never throws.
+    void execute(const std::vector<std::string>& words, std::vector<std::string>& out);
+    /// Splits and runs one script line; a blank or comment line answers nothing.
+    void executeLine(std::string_view line, std::vector<std::string>& out);
+    /// Reads commands from `in` to its end, `quit` or an exit signal, writing
+    /// the answers to `out` (flushed after every command).
+    void run(std::istream& in, std::ostream& out);
+    bool quitRequested() const { return quit_; }
+
+    /// How `field` prints a value: numbers, booleans, quoted texts, object
+    /// paths or `none`, sprite names or `none`, enum value names, list lengths.
+    static std::string formatValue(const engine::Value& v);
+    /// The component and behaviour type names of an object, in `tree` order.
+    static std::vector<std::string> typeNames(const engine::Object& o);
+
+private:
+    using Args = std::vector<std::string>;
+    using Out = std::vector<std::string>;
+
+    engine::Object* resolve(const std::string& path);
+    void runFrames(long long frames);
+    void cmdAdvance(const Args& a, Out& out);
+    void cmdFrames(const Args& a, Out& out);
+    void cmdLoad(const Args& a, Out& out);
+    void cmdClick(const Args& a, Out& out);
+    void cmdPointer(const Args& a, Out& out);
+    void cmdGet(const Args& a, Out& out);
+    void cmdField(const Args& a, Out& out);
+    void cmdCall(const Args& a, Out& out);
+    void cmdTree(const Args& a, Out& out);
+    void cmdGame(const Args& a, Out& out);
+    void cmdPref(const Args& a, Out& out);
+    void cmdLog(const Args& a, Out& out);
+    void cmdAds(const Args& a, Out& out);
+    void cmdUrls(const Args& a, Out& out);
+    void cmdSounds(const Args& a, Out& out);
+    void cmdLoads(const Args& a, Out& out);
+    void cmdClock(const Args& a, Out& out);
+    void cmdSeed(const Args& a, Out& out);
+    void cmdScreenshot(const Args& a, Out& out);
+    engine::Value convertArg(const std::string& word, const engine::TypeDesc& type, const std::string& what);
+
+    GameApp& app_;
+    bool quit_ = false;
+};
+
+} // namespace app
