@@ -4,7 +4,6 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "engine/services/log.hpp"
@@ -17,24 +16,50 @@ bool isImage(const std::filesystem::path& p) {
     return ext == ".svg" || ext == ".png";
 }
 
+/// The numbers of an attribute value, e.g. width="64" or viewBox="0 0 64 32".
+std::vector<float> attrNumbers(const std::string& tag, const std::string& name) {
+    std::vector<float> out;
+    size_t at = 0;
+    while ((at = tag.find(name, at)) != std::string::npos) {
+        const bool wordStart = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' || tag[at - 1] == '\r');
+        size_t i = at + name.size();
+        at = i;
+        if (!wordStart) continue;
+        while (i < tag.size() && tag[i] == ' ') ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && tag[i] == ' ') ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const char quote = tag[i++];
+        const size_t close = tag.find(quote, i);
+        if (close == std::string::npos) return out;
+        const std::string value = tag.substr(i, close - i);
+        const char* p = value.c_str();
+        while (*p) {
+            char* endp = nullptr;
+            const float v = std::strtof(p, &endp);
+            if (endp == p) { ++p; continue; }
+            out.push_back(v);
+            p = endp;
+        }
+        return out;
+    }
+    return out;
+}
+
 std::pair<int, int> svgSize(const std::string& head) {
-    // The root element's width and height attributes (plain numbers or px).
+    // The root element's width and height attributes (plain numbers or px), else its viewBox.
     const size_t at = head.find("<svg");
     if (at == std::string::npos) return {0, 0};
     const size_t end = head.find('>', at);
     const std::string tag = head.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    auto attr = [&tag](const char* name) -> float {
-        const std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)");
-        std::smatch m;
-        return std::regex_search(tag, m, re) ? std::stof(m[1]) : 0.f;
-    };
-    float w = attr("width"), h = attr("height");
-    if (w <= 0 || h <= 0) {
-        const std::regex vb("viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
-        std::smatch m;
-        if (std::regex_search(tag, m, vb)) { w = std::stof(m[1]); h = std::stof(m[2]); }
+    auto w = attrNumbers(tag, "width"), h = attrNumbers(tag, "height");
+    float fw = w.empty() ? 0 : w[0], fh = h.empty() ? 0 : h[0];
+    if (fw <= 0 || fh <= 0) {
+        auto vb = attrNumbers(tag, "viewBox");
+        if (vb.size() == 4) { fw = vb[2]; fh = vb[3]; }
     }
-    return {int(w + 0.5f), int(h + 0.5f)};
+    return {int(fw + 0.5f), int(fh + 0.5f)};
 }
 } // namespace detail_resources
 
