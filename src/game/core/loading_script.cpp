@@ -31,7 +31,7 @@ Sequence LoadingScript::loading() {
 }
 
 void registerLoadingScript(engine::Registry& registry) {
-    registry.type<LoadingScript>("LoadingScript").field("barfill", &LoadingScript::barfill);
+    registry.type<LoadingScript>("LoadingScript").field("barfill", &LoadingScript::barfill).check(&LoadingScript::checkLayout);
 }
 
 void registerLoadingManager(engine::Registry& registry) { registry.type<LoadingManager>("LoadingManager"); }

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +25,10 @@ inline constexpr std::string_view kFallbackRoute = "Selection";
 class LoadingScript : public GameBehaviour {
 public:
     Object* barfill = nullptr; ///< its image is the loading bar
+
+    void checkLayout(std::vector<std::string>& problems) const {
+        if (!engine::imageOf(barfill)) problems.push_back("barfill has no image");
+    }
 
     void start() override { startSequence(loading()); }
 

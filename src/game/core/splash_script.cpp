@@ -16,7 +16,7 @@ Sequence SplashScript::splash() {
 }
 
 void registerSplashScript(engine::Registry& registry) {
-    registry.type<SplashScript>("SplashScript").field("barfill", &SplashScript::barfill);
+    registry.type<SplashScript>("SplashScript").field("barfill", &SplashScript::barfill).check(&SplashScript::checkLayout);
 }
 
 } // namespace game

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "game/core/game_behaviour.hpp"
 
 namespace engine { class Registry; }
@@ -10,6 +13,10 @@ namespace game {
 class SplashScript : public GameBehaviour {
 public:
     Object* barfill = nullptr; ///< its image is the loading bar
+
+    void checkLayout(std::vector<std::string>& problems) const {
+        if (!engine::imageOf(barfill)) problems.push_back("barfill has no image");
+    }
 
     void start() override { startSequence(splash()); }
 

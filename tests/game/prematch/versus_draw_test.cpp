@@ -55,7 +55,9 @@ TEST(VersusDraw, StartControlAndIntroLeadToTheSameHandOver) {
         f.gm().ThemeName = "Mode2";
         f.load("SelectionScreen");
         f.advance(6.4);
-        if (press) EXPECT_EQ(f.e().click(f.find("StartGame")), "");
+        if (press) {
+            EXPECT_EQ(f.e().click(f.find("StartGame")), "");
+        }
         const double pressedAt = f.e().time();
         double loadedAt = -1;
         while (f.e().time() < 12 && loadedAt < 0) {
@@ -65,8 +67,11 @@ TEST(VersusDraw, StartControlAndIntroLeadToTheSameHandOver) {
         }
         ASSERT_GE(loadedAt, 0) << (press ? "pressed" : "intro");
         EXPECT_EQ(f.gm().Scene_Name, "Mode2");
-        if (press) EXPECT_NEAR(loadedAt, pressedAt + SpineFixture::kDt, 1e-6);
-        else EXPECT_NEAR(loadedAt, 6.1 + 3.25, 2 * SpineFixture::kDt); // intro event at 6.1 s, emblem 3.25 s
+        if (press) {
+            EXPECT_NEAR(loadedAt, pressedAt + SpineFixture::kDt, 1e-6);
+        } else {
+            EXPECT_NEAR(loadedAt, 6.1 + 3.25, 2 * SpineFixture::kDt); // intro event at 6.1 s, emblem 3.25 s
+        }
     }
 }
 
