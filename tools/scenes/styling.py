@@ -78,7 +78,7 @@ def item_button(sprite, category, pos):
         buys_before = sum(1 for k in PATTERN[:pos % len(PATTERN)] if k == "buy")
         params.update(tag="buy", locked=True, badge="Icon_Gem", price=str(PRICES[category][buys_before]))
     elif kind == "reward":
-        params.update(tag="reward", locked=True, badge="Icon_Video", price="Video")
+        params.update(tag="reward", locked=True, badge="Icon_Video", price="Video", priceSize=14)
     return {"prefab": "StylingItemButton", "params": params}
 
 
@@ -197,11 +197,10 @@ def scene(mode):
         {"name": t, "pos": [0, 16], "sprite": {"sprite": t, "order": 44}}
         for t in ("DressUpText", "MakeUpText", "JewelleryText")]}
 
-    def winner(n, label):
-        return {"name": "WinnerPanel%d" % n, "active": False, "pos": [0, 7.35], "scale": 0.8,
-                "sprite": {"sprite": "WinnerPanel%d" % n, "order": 50},
-                "children": [{"name": "Label", "pos": [0, -1.55],
-                              "text": text(label, 0.62, WHITE, True) | {"order": 51}}]}
+    def winner(n):
+        # the winner's colour tells who won: rose for the player, lavender for the rival
+        return {"name": "WinnerPanel%d" % n, "active": False, "pos": [0, 7.85], "scale": 0.72,
+                "sprite": {"sprite": "WinnerPanel%d" % n, "order": 50}}
 
     effects = [
         {"name": "coinparticle", "pos": [0, -1.2],
@@ -211,11 +210,7 @@ def scene(mode):
         {"name": "winparticle", "pos": [0, 9.5],
          "particles": {"sprite": "Confetti", "duration": 2.5, "loop": False, "rate": 50, "burst": 40, "lifetime": 2.6,
                        "speed": 3.0, "spread": 160, "direction": 270, "gravity": 2.0, "size": 0.3, "max": 200,
-                       "order": 105, "playing": False},
-         "children": [{"name": "Hearts", "pos": [0, -9],
-                       "particles": {"sprite": "Heart", "duration": 2, "loop": True, "rate": 6, "burst": 0,
-                                     "lifetime": 2.2, "speed": 1.2, "spread": 60, "direction": 90, "gravity": -0.2,
-                                     "size": 0.45, "max": 30, "order": 104, "playing": True}}]},
+                       "order": 105, "playing": False}},
     ]
     sounds = {"name": "Sounds", "children": [
         {"name": n, "audio": {"clip": clip, "length": length}} for n, clip, length in [
@@ -340,8 +335,8 @@ def scene(mode):
         {"name": "StylingController", "behaviours": [{"type": CONTROLLER, "fields": fields}]},
         {"name": "BG", "sprite": {"sprite": bg, "order": -100}},
         player,
-        {"name": "RivalStage", "pos": [0, 0.5], "children": [rival]},
-        judge, titles, winner(1, "You win!"), winner(2, "Your rival wins"),
+        {"name": "RivalStage", "pos": [0, 1.2], "children": [rival]},
+        judge, titles, winner(1), winner(2),
         *effects, sounds, canvas,
     ]
     return {"objects": objects}
