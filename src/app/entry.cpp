@@ -104,9 +104,10 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
             err << "runway: this build has no window; run it with --headless (see --help)\n";
             return 1;
         }
-        GameApp game(AppConfig::fromOptions(o));
+        auto game = detail_entry::start(o, err);
+        if (!game) return 2;
         // The front end installs the exit signals after its own set-up (see exit_signals.hpp).
-        return window(game, o);
+        return window(*game, o);
     }
     }
     return 1;

@@ -11,7 +11,8 @@ struct Options;
 /// Renders the current frame of `engine` to the PNG `file`; false with
 /// `error` set when it cannot.
 using ScreenshotHook = bool (*)(engine::Engine& engine, const std::string& file, std::string& error);
-/// Runs the game in a window until the player quits; returns the exit status.
+/// Runs the game (its first scene loaded) in a window until the player quits;
+/// returns the exit status.
 using WindowHook = int (*)(GameApp& app, const Options& options);
 
 /// Set by main when the build has the window front end; the app library

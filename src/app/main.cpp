@@ -5,15 +5,32 @@
 
 #include "app/cli.hpp"
 #include "app/entry.hpp"
+#include "app/game_app.hpp"
 #include "app/hooks.hpp"
 
-#if defined(RUNWAY_HAS_PLATFORM) && __has_include("platform/screenshot.hpp")
+#ifdef RUNWAY_HAS_PLATFORM
+#include "engine/store/exit_signals.hpp"
 #include "platform/screenshot.hpp"
-#define RUNWAY_WIRE_SCREENSHOT 1
-#endif
-#if defined(RUNWAY_HAS_PLATFORM) && __has_include("platform/window.hpp")
 #include "platform/window.hpp"
-#define RUNWAY_WIRE_WINDOW 1
+
+namespace {
+
+bool screenshot(engine::Engine& e, const std::string& file, std::string& error) {
+    return platform::renderScreenshot(e, file, 540, 960, &error);
+}
+
+int window(app::GameApp& game, const app::Options&) {
+    platform::WindowOptions w;
+    w.ads = game.simulatedAds();
+    w.onFrame = [](const platform::FrameInfo& f) {
+        // SDL installs its own SIGINT/SIGTERM handlers when the window opens: ours go over them.
+        if (f.frame == 1) engine::ExitSignals::install();
+        return !engine::ExitSignals::requested();
+    };
+    return engine::ExitSignals::exitStatus(platform::runWindow(game.engine(), w));
+}
+
+} // namespace
 #endif
 
 int main(int argc, char** argv) {
@@ -24,15 +41,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The front end, when this build has one, is reached only through these hooks.
-#ifdef RUNWAY_WIRE_SCREENSHOT
-    app::setScreenshotHook([](engine::Engine& e, const std::string& file, std::string& error) -> bool {
-        return platform::renderScreenshot(e, file, error);
-    });
-#endif
-#ifdef RUNWAY_WIRE_WINDOW
-    app::setWindowHook([](app::GameApp& game, const app::Options& options) -> int {
-        return platform::runWindow(game, options);
-    });
+#ifdef RUNWAY_HAS_PLATFORM
+    app::setScreenshotHook(&screenshot);
+    app::setWindowHook(&window);
 #endif
     return app::runApp(parsed.options, std::cout, std::cerr);
 }

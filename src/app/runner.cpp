@@ -302,7 +302,7 @@ std::string Runner::formatValue(const engine::Value& v) {
     if (auto* f = v.get<float>()) return formatNumber(*f);
     if (auto* b = v.get<bool>()) return formatBool(*b);
     if (auto* s = v.get<std::string>()) return quote(*s);
-    if (auto* o = v.get<engine::Object*>()) return *o && !(*o)->destroyed() ? (*o)->path() : "none";
+    if (auto* o = v.get<engine::Object*>()) return *o && !(*o)->destroyed() ? quoteIfNeeded((*o)->path()) : "none";
     if (auto* s = v.get<engine::Sprite>()) return *s ? (*s)->name : "none";
     if (auto* en = v.get<engine::EnumValue>()) {
         if (en->type && en->value >= 0 && size_t(en->value) < en->type->values.size())

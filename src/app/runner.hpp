@@ -30,7 +30,7 @@ public:
     bool quitRequested() const { return quit_; }
 
     /// How `field` prints a value: numbers, booleans, quoted texts, object
-    /// paths or `none`, sprite names or `none`, enum value names, list lengths.
+    /// paths (quoted when they need it) or `none`, sprite names or `none`, enum value names, list lengths.
     static std::string formatValue(const engine::Value& v);
     /// The component and behaviour type names of an object, in `tree` order.
     static std::vector<std::string> typeNames(const engine::Object& o);

@@ -103,7 +103,7 @@ int runScenarioFile(const std::string& path, std::ostream& out) {
         detail_scenario::printLines(out, "expected:", step.expected);
         detail_scenario::printLines(out, "got:     ", got);
     }
-    out << "scenario " << path << ": " << ran << " commands, "
+    out << "scenario " << path << ": " << ran << (ran == 1 ? " command, " : " commands, ")
         << (mismatches ? std::to_string(mismatches) + " mismatched" : std::string("every answer matches")) << '\n';
     return mismatches ? 1 : 0;
 }

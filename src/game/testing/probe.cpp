@@ -43,6 +43,7 @@ engine::Sequence Probe::countdown(int steps) {
 }
 
 void Probe::playSound(engine::Object* source) { engine().playAudio(source); }
+void Probe::stopSound(engine::Object* source) { engine().stopAudio(source); }
 void Probe::openPage(std::string url) { engine().links().open(url); }
 
 void Probe::askRewarded() {
@@ -96,6 +97,7 @@ void registerProbe(engine::Registry& registry) {
         .handler("describe", &Probe::describe, {"i", "f", "b", "s"})
         .handler("countdown", &Probe::countdown, {"steps"})
         .handler("playSound", &Probe::playSound, {"source"})
+        .handler("stopSound", &Probe::stopSound, {"source"})
         .handler("openPage", &Probe::openPage, {"url"})
         .handler("askRewarded", &Probe::askRewarded)
         .handler("logClock", &Probe::logClock)

@@ -46,6 +46,7 @@ public:
     /// A timed sequence: `steps` steps half a second apart, then "done".
     engine::Sequence countdown(int steps);
     void playSound(engine::Object* source);
+    void stopSound(engine::Object* source);
     void openPage(std::string url);
     void askRewarded();
     void logClock();
