@@ -1,0 +1,294 @@
+// The autoplay player's part for the styling stage: in a styling scene
+// ("Mode1", "Mode4", "Mode5") it styles the model as a person would — a dress,
+// a make-up item and a piece of jewellery, now and then a bag or a hair style,
+// buying an item with gems or watching a video for it when it is locked —
+// previews, submits, waits for the judging, reports the contest and presses
+// Next. Outside those scenes it does nothing, so the whole-game player can
+// hand the styling scenes to it:
+//
+//     std::unique_ptr<Player> makeStylingPlayer();   // declared by its user
+//
+// It only looks at the screen (objects, tags, texts, the gem balance) and
+// clicks buttons; the judging's scores are read from the controller once the
+// Next button shows them final.
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/autoplay.hpp"
+#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/scene.hpp"
+#include "engine/store/prefs.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/keys.hpp"
+#include "game/styling/makeup_dressup_script.hpp"
+
+namespace app {
+
+namespace detail_autoplay_styling {
+
+using engine::Object;
+
+bool isStylingScene(const std::string& name) { return name == "Mode1" || name == "Mode4" || name == "Mode5"; }
+
+bool visible(const Object* o) { return o && o->activeInHierarchy(); }
+
+/// The name of the sprite an item button shows (its child 0's image).
+std::string iconOf(const Object* button) {
+    const Object* icon = button ? button->child(0) : nullptr;
+    const auto* im = icon ? icon->image() : nullptr;
+    return im && im->sprite ? im->sprite->name : std::string();
+}
+
+/// The price printed on an item button's lock badge (0 when none).
+int priceOf(const Object* button) {
+    const Object* badge = button ? button->child(1) : nullptr;
+    const Object* kind = badge ? badge->child(0) : nullptr;
+    const auto* t = engine::textOf(kind ? kind->child(0) : nullptr);
+    if (!t) return 0;
+    char* end = nullptr;
+    const long v = std::strtol(t->text.c_str(), &end, 10);
+    return end && *end == 0 && !t->text.empty() ? int(v) : 0;
+}
+
+class StylingPlayer final : public Player {
+public:
+    std::string name() const override { return "styling"; }
+    void act(engine::Engine& e, AutoplayRun& run) override;
+
+private:
+    enum class Step { Arrive, Category, Item, Bought, Video, Preview, Submit, Submitted, Judging, Done };
+
+    void reset() {
+        step_ = Step::Arrive;
+        controller_ = nullptr;
+        plan_.clear();
+        target_ = nullptr;
+        videoRefused_ = false;
+    }
+    void after(engine::Engine& e, double seconds) { resumeAt_ = e.time() + seconds; }
+    Object* categoryButton(int n) const;
+    Object* itemPanel(int n) const;
+    /// Picks an item of the current category's panel: a free one, or now and
+    /// then a locked one that can be bought or watched.
+    Object* chooseItem(engine::Engine& e);
+    bool wearing(int n, const Object* button) const;
+    void reportContest(engine::Engine& e, AutoplayRun& run);
+
+    Step step_ = Step::Arrive;
+    game::MakeupDressup_Script* controller_ = nullptr;
+    std::deque<int> plan_;       ///< categories still to style
+    Object* target_ = nullptr;   ///< the item button being bought or unlocked
+    double resumeAt_ = 0;
+    double videoSince_ = 0;
+    bool videoRefused_ = false;  ///< no video this stage: stop asking
+    int tries_ = 0;              ///< item taps in the current category
+    int gemsBefore_ = 0;
+    std::string mode_;
+    std::minstd_rand rng_{20240611};
+};
+
+Object* StylingPlayer::categoryButton(int n) const {
+    Object* bar = controller_ ? controller_->mainpanelbuttons : nullptr;
+    return engine::childOf(engine::childOf(engine::childOf(bar, 0), 0), size_t(n));
+}
+
+Object* StylingPlayer::itemPanel(int n) const {
+    if (!controller_ || n < 0 || size_t(n) >= controller_->mainselection.size()) return nullptr;
+    Object* panel = controller_->mainselection[size_t(n)];
+    // Mode2 and Mode3 dress from the second and third panel of the dress container.
+    if (n == 0 && panel && panel->parent()) {
+        if (mode_ == "Mode2") return panel->parent()->child(1);
+        if (mode_ == "Mode3") return panel->parent()->child(2);
+    }
+    return panel;
+}
+
+bool StylingPlayer::wearing(int n, const Object* button) const {
+    Object* part = engine::childOf(controller_ ? controller_->character : nullptr, size_t(n));
+    const auto* sr = engine::spriteOf(part);
+    return sr && sr->enabled && sr->sprite && sr->sprite->name == iconOf(button);
+}
+
+Object* StylingPlayer::chooseItem(engine::Engine& e) {
+    Object* row = engine::childOf(itemPanel(plan_.front()), 0);
+    if (!row || row->childCount() == 0) return nullptr;
+    std::vector<Object*> open, locked;
+    const int gems = e.prefs().getInt(game::keys::GemsTotal);
+    for (Object* b : row->children()) {
+        if (!b->activeSelf() || !b->button()) continue;
+        if (b->tag == "buy") {
+            if (priceOf(b) <= gems) locked.push_back(b);
+        } else if (b->tag == "reward") {
+            if (!videoRefused_) locked.push_back(b);
+        } else {
+            open.push_back(b);
+        }
+    }
+    const bool tryLocked = !locked.empty() && (open.empty() || rng_() % 3 == 0);
+    const auto& from = tryLocked ? locked : open;
+    if (from.empty()) return nullptr;
+    return from[rng_() % from.size()];
+}
+
+void StylingPlayer::reportContest(engine::Engine& e, AutoplayRun& run) {
+    const auto& c = *controller_;
+    ContestResult r;
+    r.mode = mode_;
+    r.dress[0] = c.Char1_DressScore;
+    r.dress[1] = c.Char2_DressScore;
+    r.makeup[0] = c.Char1_MakeupScore;
+    r.makeup[1] = c.Char2_MakeupScore;
+    r.jewellery[0] = c.Char1_JewelleryScore;
+    r.jewellery[1] = c.Char2_JewelleryScore;
+    r.outcome = c.TotalScore_Char1 > c.TotalScore_Char2   ? ContestResult::Outcome::Win
+                : c.TotalScore_Char1 < c.TotalScore_Char2 ? ContestResult::Outcome::Loss
+                                                          : ContestResult::Outcome::Draw;
+    r.gemsBefore = gemsBefore_;
+    r.gemsAfter = e.prefs().getInt(game::keys::GemsTotal);
+    run.finishContest(r);
+}
+
+void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
+    engine::Scene* scene = e.scene();
+    if (!scene || !isStylingScene(scene->name())) {
+        if (step_ != Step::Arrive) reset();
+        return;
+    }
+    auto* controller = e.findBehaviour<game::MakeupDressup_Script>();
+    if (!controller) return;
+    if (controller != controller_) {
+        reset();
+        controller_ = controller;
+    }
+    if (e.time() < resumeAt_ || !e.pendingLoad().empty()) return;
+    auto& c = *controller_;
+
+    switch (step_) {
+    case Step::Arrive: {
+        // The stage start shows the category bar once the model is in place.
+        if (!visible(c.mainpanelbuttons)) return;
+        mode_ = game::GameManager::Instance().ThemeName;
+        rng_.seed(20240611u + unsigned(run.contestsDone())); // each contest its own, repeatable choices
+        gemsBefore_ = e.prefs().getInt(game::keys::GemsTotal);
+        plan_ = {0, rng_() % 2 ? 5 : 6, rng_() % 2 ? 1 : 2};
+        for (int extra : {3, 4, 7, 8, 9})
+            if (rng_() % 4 == 0) plan_.push_back(extra);
+        step_ = Step::Category;
+        return;
+    }
+    case Step::Category:
+        if (plan_.empty()) {
+            step_ = Step::Preview;
+            return;
+        }
+        e.click(categoryButton(plan_.front()));
+        tries_ = 0;
+        step_ = Step::Item;
+        after(e, 0.7); // the panel's switch
+        return;
+    case Step::Item: {
+        Object* b = ++tries_ > 6 ? nullptr : chooseItem(e);
+        if (!b) { // nothing this player can take here: the next category
+            plan_.pop_front();
+            step_ = Step::Category;
+            return;
+        }
+        const std::string tag = b->tag;
+        const int gems = e.prefs().getInt(game::keys::GemsTotal);
+        e.click(b);
+        if (tag == "buy") {
+            if (e.prefs().getInt(game::keys::GemsTotal) < gems)
+                run.note("bought " + b->name() + " for " + std::to_string(gems - e.prefs().getInt(game::keys::GemsTotal)) +
+                         " gems");
+            target_ = b;
+            step_ = Step::Bought;
+            after(e, 0.6);
+        } else if (tag == "reward") {
+            target_ = b;
+            videoSince_ = e.time();
+            step_ = Step::Video;
+            after(e, 0.1);
+        } else {
+            if (wearing(plan_.front(), b)) plan_.pop_front();
+            step_ = Step::Category;
+            after(e, 0.4);
+        }
+        return;
+    }
+    case Step::Bought:
+        // A bought item is worn by the next tap; a refused purchase leaves it locked.
+        if (target_ && target_->tag != "buy") e.click(target_);
+        if (target_ && wearing(plan_.front(), target_)) {
+            plan_.pop_front();
+            step_ = Step::Category;
+        } else {
+            step_ = Step::Item;
+        }
+        target_ = nullptr;
+        after(e, 0.4);
+        return;
+    case Step::Video:
+        if (visible(c.NoVideoPanel)) {
+            run.note("no video for " + (target_ ? target_->name() : std::string("an item")));
+            e.click(engine::childOf(c.NoVideoPanel, 1)); // its OK button
+            videoRefused_ = true;
+            target_ = nullptr;
+            step_ = Step::Item;
+            after(e, 0.8);
+        } else if (target_ && target_->tag != "reward") {
+            run.note("unlocked " + target_->name() + " with a video");
+            e.click(target_);
+            if (wearing(plan_.front(), target_)) plan_.pop_front();
+            target_ = nullptr;
+            step_ = Step::Category;
+            after(e, 0.4);
+        } else if (e.time() - videoSince_ > 12) { // the video ended without its reward
+            videoRefused_ = true;
+            target_ = nullptr;
+            step_ = Step::Item;
+        }
+        return;
+    case Step::Preview:
+        run.screenshot("styling");
+        e.click(c.PreviewButton);
+        step_ = Step::Submit;
+        after(e, 0.7);
+        return;
+    case Step::Submit:
+        run.screenshot("preview");
+        e.click(c.SubmitButton);
+        step_ = Step::Submitted;
+        after(e, 1.2);
+        return;
+    case Step::Submitted:
+        if (visible(c.Messagepanel)) { // the look is incomplete: style what is missing
+            e.click(engine::childOf(c.Messagepanel, 1)); // its OK button
+            plan_ = {0, 6, 2};
+            step_ = Step::Category;
+            after(e, 1.0);
+            return;
+        }
+        step_ = Step::Judging;
+        return;
+    case Step::Judging:
+        if (!visible(c.NextButton)) return;
+        reportContest(e, run);
+        if (run.contestsDone() < run.contestsWanted()) e.click(c.NextButton);
+        step_ = Step::Done;
+        return;
+    case Step::Done:
+        return;
+    }
+}
+
+} // namespace detail_autoplay_styling
+
+std::unique_ptr<Player> makeStylingPlayer() { return std::make_unique<detail_autoplay_styling::StylingPlayer>(); }
+
+} // namespace app
