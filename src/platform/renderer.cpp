@@ -119,6 +119,13 @@ void Renderer::drawText(const std::string& text, float cx, float cy, float px, S
     SDL_RenderCopyF(r_, t->texture, nullptr, &dst);
 }
 
+Renderer::Quad Renderer::covered(Quad q, const SpriteTexture& t, bool flipX) {
+    float u0 = t.u0, u1 = t.u1;
+    if (flipX) { u0 = 1 - t.u1; u1 = 1 - t.u0; }
+    const float w = q.x1 - q.x0, h = q.y1 - q.y0;
+    return {q.x0 + w * u0, q.y1 - h * t.v1, q.x0 + w * u1, q.y1 - h * t.v0};
+}
+
 void Renderer::drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m, Quad q, SDL_Color c, bool flipX,
                         const Letterbox& box) {
     if (c.a == 0) return;
@@ -129,7 +136,15 @@ void Renderer::drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m,
     ++drawn_;
     const bool axisAligned = std::fabs(tl.y - tr.y) < 0.01f && std::fabs(tl.x - bl.x) < 0.01f;
     if (axisAligned) {
-        const SDL_FRect dst{std::min(tl.x, br.x), std::min(tl.y, br.y), std::fabs(br.x - tl.x), std::fabs(br.y - tl.y)};
+        SDL_FRect dst{std::min(tl.x, br.x), std::min(tl.y, br.y), std::fabs(br.x - tl.x), std::fabs(br.y - tl.y)};
+        if (tex && std::fabs(dst.w - float(src.w)) <= 1.01f && std::fabs(dst.h - float(src.h)) <= 1.01f) {
+            // Within a pixel of the texture's size: draw it 1:1 on whole pixels,
+            // which is sharper and a plain blit rather than a stretch.
+            dst.x = std::round(dst.x + (dst.w - float(src.w)) / 2);
+            dst.y = std::round(dst.y + (dst.h - float(src.h)) / 2);
+            dst.w = float(src.w);
+            dst.h = float(src.h);
+        }
         if (!tex) {
             fillRect(dst, c);
             return;
@@ -166,7 +181,11 @@ void Renderer::drawSprite(const engine::DrawItem& it, const Letterbox& box) {
     const SDL_Color c = detail_renderer::toSdl(sr->color, it.alpha);
     auto t = sprites_.get(sr->sprite, nullptr, std::fabs(it.size.x) * it.world.scaleX() * k,
                           std::fabs(it.size.y) * it.world.scaleY() * k);
-    drawQuad(t ? t->texture : nullptr, t ? t->src : SDL_Rect{}, it.world, q, c, sr->flipX, box);
+    if (!t) { // unreadable art shows as a flat patch of its colour
+        drawQuad(nullptr, SDL_Rect{}, it.world, q, c, false, box);
+        return;
+    }
+    if (t->texture) drawQuad(t->texture, t->src, it.world, covered(q, *t, sr->flipX), c, sr->flipX, box);
 }
 
 void Renderer::drawImage(const engine::DrawItem& it, const Letterbox& box) {
@@ -181,16 +200,25 @@ void Renderer::drawImage(const engine::DrawItem& it, const Letterbox& box) {
         if (qw / qh > rw / rh) qw = qh * rw / rh;
         else qh = qw * rh / rw;
     }
-    Quad q{-qw / 2, -qh / 2, qw / 2, qh / 2};
+    const Quad q{-qw / 2, -qh / 2, qw / 2, qh / 2};
     const float k = box.pixelsPerUnit();
+    const SDL_Color c = detail_renderer::toSdl(im->color, it.alpha);
     auto t = sprites_.get(im->sprite, im->hasCrop ? im->crop : nullptr, qw * it.world.scaleX() * k,
                           qh * it.world.scaleY() * k);
-    SDL_Rect src = t ? t->src : SDL_Rect{};
-    if (fill < 1) { // horizontal fill from the left: the right part is cut away
-        q.x1 = q.x0 + (q.x1 - q.x0) * fill;
-        src.w = std::max(1, int(std::lround(src.w * fill)));
+    if (!t) {
+        drawQuad(nullptr, SDL_Rect{}, it.world, Quad{q.x0, q.y0, q.x0 + (q.x1 - q.x0) * fill, q.y1}, c, false, box);
+        return;
     }
-    drawQuad(t ? t->texture : nullptr, src, it.world, q, detail_renderer::toSdl(im->color, it.alpha), false, box);
+    if (!t->texture) return;
+    Quad part = covered(q, *t, false);
+    SDL_Rect src = t->src;
+    if (fill < t->u1) { // horizontal fill from the left: the right part is cut away
+        if (fill <= t->u0) return;
+        const float keep = (fill - t->u0) / (t->u1 - t->u0);
+        part.x1 = q.x0 + (q.x1 - q.x0) * fill;
+        src.w = std::max(1, int(std::lround(src.w * keep)));
+    }
+    drawQuad(t->texture, src, it.world, part, c, false, box);
 }
 
 void Renderer::drawText(const engine::DrawItem& it, const Letterbox& box) {
@@ -221,8 +249,11 @@ void Renderer::drawParticles(const engine::DrawItem& it, const Letterbox& box) {
         h = w * float(ps->sprite->height) / float(ps->sprite->width);
         t = sprites_.get(ps->sprite, nullptr, w * k, h * k);
     }
+    if (t && !t->texture) return; // a fully transparent sprite
     SDL_Texture* tex = t ? t->texture : disc_;
     SDL_Rect src = t ? t->src : SDL_Rect{0, 0, 128, 128};
+    const Quad whole{-w / 2, -h / 2, w / 2, h / 2};
+    const Quad part = t ? covered(whole, *t, false) : whole;
     for (const auto& p : ps->particles) {
         // fade out over the last 40 % of a particle's life
         const float life = p.life > 0 ? std::clamp(p.age / p.life, 0.f, 1.f) : 1.f;
@@ -231,8 +262,7 @@ void Renderer::drawParticles(const engine::DrawItem& it, const Letterbox& box) {
         engine::Affine m;
         m.tx = p.pos.x;
         m.ty = p.pos.y;
-        drawQuad(tex, src, m, Quad{-w / 2, -h / 2, w / 2, h / 2}, detail_renderer::toSdl(ps->color, it.alpha * fade), false,
-                 box);
+        drawQuad(tex, src, m, part, detail_renderer::toSdl(ps->color, it.alpha * fade), false, box);
     }
 }
 

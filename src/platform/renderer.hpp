@@ -79,6 +79,8 @@ private:
     struct Quad {
         float x0, y0, x1, y1; ///< local rectangle (y up)
     };
+    /// The part of a region's quad that a trimmed texture covers (v runs down).
+    static Quad covered(Quad q, const SpriteTexture& t, bool flipX);
     void drawSprite(const engine::DrawItem& it, const Letterbox& box);
     void drawImage(const engine::DrawItem& it, const Letterbox& box);
     void drawText(const engine::DrawItem& it, const Letterbox& box);

@@ -201,6 +201,109 @@ void SpriteCache::evict() {
     }
 }
 
+namespace detail_sprites {
+
+/// The bounding box of the pixels that are not fully transparent; w = 0 when none.
+SDL_Rect opaqueBounds(SDL_Surface* s) {
+    if (!s->format->Amask || s->format->BytesPerPixel != 4) return {0, 0, s->w, s->h};
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const Uint32 mask = s->format->Amask;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        int first = -1, last = -1;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] & mask) { first = x; break; }
+        if (first < 0) continue;
+        for (int x = s->w - 1; x >= first; --x)
+            if (row[x] & mask) { last = x; break; }
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        if (y0 == s->h) y0 = y;
+        y1 = y;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (x1 < 0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+} // namespace detail_sprites
+
+SpriteCache::Variant* SpriteCache::rasterise(engine::Sprite sprite, File& f, const int box[4], const float* crop, int width,
+                                             bool exact) {
+    const std::string& path = sprite->file.native();
+    const int natW = std::max(1, sprite->width), natH = std::max(1, sprite->height);
+    SDL_Surface* surf = nullptr;
+    if (f.svg) {
+        const std::string text = crop ? cropSvg(f.bytes, crop, natW, natH) : std::string();
+        const std::string& svg = crop ? text : f.bytes;
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+        surf = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
+        if (rw) SDL_RWclose(rw);
+    } else {
+        surf = IMG_Load(path.c_str());
+    }
+    if (!surf) {
+        f.failed = true;
+        ++stats_.failures;
+        std::fprintf(stderr, "runway: cannot rasterise sprite %s: %s\n", path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    Variant v{};
+    std::copy(box, box + 4, v.crop);
+    v.width = width;
+    v.exact = exact;
+    v.u0 = v.v0 = 0;
+    v.u1 = v.v1 = 1;
+    SDL_Surface* keep = surf;
+    if (f.svg) {
+        // Trim the transparent border: wearables are drawn on the model's
+        // whole canvas, most of it empty.
+        const SDL_Rect r = detail_sprites::opaqueBounds(surf);
+        if (r.w == 0) {
+            keep = nullptr;
+        } else if (r.w < surf->w || r.h < surf->h) {
+            keep = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, surf->format->format);
+            if (keep) {
+                SDL_SetSurfaceBlendMode(surf, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(surf, &r, keep, nullptr);
+            } else {
+                keep = surf;
+            }
+        }
+        if (keep && keep != surf) {
+            v.u0 = float(r.x) / surf->w;
+            v.v0 = float(r.y) / surf->h;
+            v.u1 = float(r.x + r.w) / surf->w;
+            v.v1 = float(r.y + r.h) / surf->h;
+        }
+    }
+    if (keep) {
+        v.texture = makeTexture(keep);
+        if (!v.texture) {
+            if (keep != surf) SDL_FreeSurface(keep);
+            SDL_FreeSurface(surf);
+            f.failed = true;
+            ++stats_.failures;
+            std::fprintf(stderr, "runway: cannot make a texture of %s: %s\n", path.c_str(), SDL_GetError());
+            return nullptr;
+        }
+        v.src = SDL_Rect{0, 0, keep->w, keep->h};
+        v.bytes = size_t(keep->w) * size_t(keep->h) * 4;
+        if (keep != surf) SDL_FreeSurface(keep);
+    }
+    SDL_FreeSurface(surf);
+    touch(v);
+    f.variants.push_back(v);
+    ++stats_.rasterised;
+    ++stats_.entries;
+    stats_.bytes += v.bytes;
+    evict();
+    for (auto& x : f.variants) // evict() never drops a texture of this frame
+        if (x.width == width && x.exact == exact && std::equal(x.crop, x.crop + 4, box)) return &x;
+    return nullptr;
+}
+
 std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float* crop, float screenW, float screenH) {
     if (!sprite || sprite->file.empty()) return std::nullopt;
     const std::string& path = sprite->file.native();
@@ -223,18 +326,10 @@ std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float
     int box[4] = {0, 0, natW, natH};
     const bool cropped = crop && crop[2] > 0 && crop[3] > 0;
     if (cropped) for (int i = 0; i < 4; ++i) box[i] = int(std::lround(crop[i]));
-    int width = 0;
-    if (f.svg) {
-        // Rasterise the region at the larger of its two on-screen scales.
-        constexpr int kMaxSide = 4096;
-        const double scale = std::max({double(screenW) / box[2], double(screenH) / box[3], 1e-4});
-        width = sizeStep(float(box[2] * scale));
-        const double hgt = double(width) * box[3] / box[2];
-        if (width > kMaxSide || hgt > kMaxSide)
-            width = std::max(8, int(std::floor(std::min(double(kMaxSide), kMaxSide * double(box[2]) / box[3]))));
-    }
+    const float* cropArg = cropped ? crop : nullptr;
+
     auto result = [&](const Variant& v) {
-        SpriteTexture out{v.texture, v.src};
+        SpriteTexture out{v.texture, v.src, v.u0, v.v0, v.u1, v.v1};
         if (!f.svg) {
             // A PNG keeps its natural size; the crop box selects a part of it.
             const float kx = float(v.src.w) / natW, ky = float(v.src.h) / natH;
@@ -243,45 +338,63 @@ std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float
         }
         return out;
     };
-    for (auto& v : f.variants) {
-        if (v.width != width) continue;
-        if (f.svg && !std::equal(v.crop, v.crop + 4, box)) continue;
-        touch(v);
-        ++stats_.hits;
-        return result(v);
+    auto sameBox = [&](const int* c) { return std::equal(c, c + 4, box); };
+
+    if (!f.svg) {
+        for (auto& v : f.variants) {
+            touch(v);
+            ++stats_.hits;
+            return result(v);
+        }
+        Variant* v = rasterise(sprite, f, box, nullptr, 0, false);
+        if (!v) return std::nullopt;
+        return result(*v);
     }
-    SDL_Surface* surf = nullptr;
-    if (f.svg) {
-        const std::string text = cropped ? cropSvg(f.bytes, crop, natW, natH) : std::string();
-        const std::string& svg = cropped ? text : f.bytes;
-        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-        surf = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
-        if (rw) SDL_RWclose(rw);
-    } else {
-        surf = IMG_Load(path.c_str());
+
+    // Rasterise the region at the larger of its two on-screen scales.
+    constexpr int kMaxSide = 4096;
+    const double scale = std::max({double(screenW) / box[2], double(screenH) / box[3], 1e-4});
+    const double limit = std::min(double(kMaxSide), kMaxSide * double(box[2]) / box[3]);
+    const int exactW = std::max(1, int(std::min(limit, std::round(box[2] * scale))));
+    int stepW = sizeStep(float(box[2] * scale));
+    if (stepW > limit) stepW = std::max(8, int(std::floor(limit)));
+
+    for (auto& v : f.variants)
+        if (v.exact && (v.width == exactW || v.width == exactW + 1) && sameBox(v.crop)) {
+            touch(v);
+            ++stats_.hits;
+            return result(v);
+        }
+    Variant* step = nullptr;
+    for (auto& v : f.variants)
+        if (!v.exact && v.width == stepW && sameBox(v.crop)) { step = &v; break; }
+    if (!step) {
+        step = rasterise(sprite, f, box, cropArg, stepW, false);
+        if (!step) return std::nullopt;
+        return result(*step);
     }
-    SDL_Texture* tex = surf ? makeTexture(surf) : nullptr;
-    if (!tex) {
-        if (surf) SDL_FreeSurface(surf);
-        f.failed = true;
-        ++stats_.failures;
-        std::fprintf(stderr, "runway: cannot rasterise sprite %s: %s\n", path.c_str(), SDL_GetError());
-        return std::nullopt;
+    touch(*step);
+    ++stats_.hits;
+    if (exactW == stepW) return result(*step);
+    // A region that stays at one size gets a texture of exactly that size.
+    std::erase_if(f.seen, [&](const File::Seen& s) { return s.lastFrame + 2 < frame_; });
+    File::Seen* seen = nullptr;
+    for (auto& s : f.seen)
+        if (s.width == exactW && std::equal(s.crop, s.crop + 4, box)) { seen = &s; break; }
+    if (!seen) {
+        File::Seen s{{box[0], box[1], box[2], box[3]}, exactW, frame_, 1};
+        f.seen.push_back(s);
+        return result(*step);
     }
-    Variant v{};
-    std::copy(box, box + 4, v.crop);
-    v.width = width;
-    v.texture = tex;
-    v.src = SDL_Rect{0, 0, surf->w, surf->h};
-    v.bytes = size_t(surf->w) * size_t(surf->h) * 4;
-    SDL_FreeSurface(surf);
-    touch(v);
-    f.variants.push_back(v);
-    ++stats_.rasterised;
-    ++stats_.entries;
-    stats_.bytes += v.bytes;
-    evict();
-    return result(v);
+    if (seen->lastFrame != frame_) {
+        seen->frames = seen->lastFrame + 1 == frame_ ? seen->frames + 1 : 1;
+        seen->lastFrame = frame_;
+    }
+    if (seen->frames < kSteadyFrames) return result(*step);
+    const SpriteTexture fallback = result(*step);
+    std::erase_if(f.seen, [&](const File::Seen& s) { return &s == seen; });
+    Variant* exact = rasterise(sprite, f, box, cropArg, exactW, true);
+    return exact ? result(*exact) : fallback;
 }
 
 } // namespace platform

@@ -17,8 +17,11 @@ namespace platform {
 
 /// A drawable sprite region: the texture and the part of it that shows the region.
 struct SpriteTexture {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr; ///< null when the region is fully transparent
     SDL_Rect src{0, 0, 0, 0};
+    /// The part of the region the texture covers, as fractions from its
+    /// top-left corner: transparent borders are trimmed away when rasterising.
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
 /// Rasterises and caches sprite textures for one SDL_Renderer.
@@ -26,8 +29,11 @@ struct SpriteTexture {
 /// An SVG is rasterised for the region that shows (the whole sprite, or a
 /// crop box) at the on-screen width rounded up to a size step, so an
 /// animated scale reuses a few textures instead of rasterising every frame.
-/// Textures unused for a while are dropped when the memory cap is reached
-/// (never one used in the current frame).
+/// A region that keeps its size on screen for a few frames is rasterised
+/// once more at exactly that size, so it is drawn pixel for pixel. Fully
+/// transparent borders are trimmed off each texture. Textures unused for a
+/// while are dropped when the memory cap is reached (never one used in the
+/// current frame).
 class SpriteCache {
 public:
     explicit SpriteCache(SDL_Renderer* renderer, size_t byteBudget = size_t(256) << 20);
@@ -72,9 +78,11 @@ public:
 private:
     struct Variant {
         int crop[4];
-        int width; ///< rasterised width (0 for a PNG at natural size)
+        int width;  ///< rasterised width (0 for a PNG at natural size)
+        bool exact; ///< rasterised at a size seen steadily on screen (not a size step)
         SDL_Texture* texture;
         SDL_Rect src;
+        float u0, v0, u1, v1;
         size_t bytes;
         uint64_t lastFrame;
         uint64_t lastUse; ///< use stamp: the smallest is the least recently used
@@ -85,7 +93,18 @@ private:
         bool failed = false; ///< unreadable: not tried again
         std::string bytes;
         std::vector<Variant> variants;
+        /// Exact on-screen widths recently drawn from a size-step texture.
+        struct Seen {
+            int crop[4];
+            int width;
+            uint64_t lastFrame;
+            int frames; ///< consecutive frames at this width
+        };
+        std::vector<Seen> seen;
     };
+    /// Frames a region must keep its exact size before it gets its own texture.
+    static constexpr int kSteadyFrames = 6;
+    Variant* rasterise(engine::Sprite sprite, File& f, const int box[4], const float* crop, int width, bool exact);
     void touch(Variant& v);
     void evict();
     SDL_Texture* makeTexture(SDL_Surface* s);
