@@ -37,8 +37,8 @@ struct PendingTween {
 
 class Builder {
 public:
-    Builder(Engine& e, Registry& r, Resources& res, std::string file, Scene& scene)
-        : engine_(e), registry_(r), resources_(res), file_(std::move(file)), scene_(scene) {}
+    Builder(Engine& e, Registry& r, Resources& res, std::string file, Scene& scene, std::map<std::string, json>& prefabs)
+        : engine_(e), registry_(r), resources_(res), file_(std::move(file)), scene_(scene), prefabs_(prefabs) {}
 
     void buildRoot(const json& doc) {
         if (!doc.is_object()) fail("", "the file must hold a JSON object");
@@ -62,13 +62,7 @@ private:
         const std::string name = inst.at("prefab").get<std::string>();
         if (name.find('/') != std::string::npos || name.find("..") != std::string::npos)
             fail(where, "bad prefab name \"" + name + "\"");
-        const auto path = resources_.assetsDir() / "prefabs" / (name + ".json");
-        std::ifstream in(path);
-        if (!in) fail(where, "unknown prefab \"" + name + "\"");
-        json pf;
-        try { pf = json::parse(in); } catch (const std::exception& ex) {
-            fail(where, "prefab \"" + name + "\" is not valid JSON: " + ex.what());
-        }
+        const json& pf = prefab(name, where);
         if (!pf.is_object() || !pf.contains("object")) fail(where, "prefab \"" + name + "\" has no \"object\"");
         json params = pf.value("params", json::object());
         if (inst.contains("params")) {
@@ -87,6 +81,20 @@ private:
         }
         if (obj.contains("prefab")) return expandPrefab(obj, where, depth + 1);
         return obj;
+    }
+
+    /// A prefab file, parsed once per loader.
+    const json& prefab(const std::string& name, const std::string& where) {
+        auto it = prefabs_.find(name);
+        if (it != prefabs_.end()) return it->second;
+        const auto path = resources_.assetsDir() / "prefabs" / (name + ".json");
+        std::ifstream in(path);
+        if (!in) fail(where, "unknown prefab \"" + name + "\"");
+        json pf;
+        try { pf = json::parse(in); } catch (const std::exception& ex) {
+            fail(where, "prefab \"" + name + "\" is not valid JSON: " + ex.what());
+        }
+        return prefabs_.emplace(name, std::move(pf)).first->second;
     }
 
     static json substitute(const json& j, const json& params) {
@@ -238,7 +246,10 @@ private:
     void buildObject(const json& jin, Object* parent, int depth) {
         const std::string parentPath = parent ? parent->path() : "";
         if (!jin.is_object()) fail(parentPath, "an object entry must be a JSON object");
-        json j = jin.contains("prefab") ? expandPrefab(jin, parentPath, 0) : jin;
+        // Only prefab instances are copied; plain entries are read in place.
+        json expanded;
+        if (jin.contains("prefab")) expanded = expandPrefab(jin, parentPath, 0);
+        const json& j = jin.contains("prefab") ? expanded : jin;
         if (!j.contains("name") || !j["name"].is_string()) fail(parentPath, "an object needs a \"name\"");
         Object* o = scene_.create(j["name"].get<std::string>(), parent);
         const std::string where = o->path();
@@ -655,6 +666,7 @@ private:
     Resources& resources_;
     std::string file_;
     Scene& scene_;
+    std::map<std::string, json>& prefabs_;
     std::vector<PendingRef> refs_;
     std::vector<PendingRef> listRefs_;
     std::vector<size_t> listRefIndex_;
@@ -667,7 +679,12 @@ public:
 
 } // namespace detail_loader
 
-SceneLoader::SceneLoader(Registry& registry, Resources& resources) : registry_(registry), resources_(resources) {}
+struct SceneLoader::PrefabCache : std::map<std::string, nlohmann::json> {};
+
+SceneLoader::SceneLoader(Registry& registry, Resources& resources)
+    : registry_(registry), resources_(resources), prefabCache_(std::make_unique<PrefabCache>()) {}
+
+SceneLoader::~SceneLoader() = default;
 
 void SceneLoader::wire(Behaviour& b, const TypeInfo* t, Object* o, Engine* e) {
     b.type_ = t;
@@ -715,7 +732,7 @@ bool SceneLoader::buildFromText(Engine& engine, const std::string& text, const s
         error = file + ": not valid JSON: " + ex.what();
         return false;
     }
-    detail_loader::Builder b(engine, registry_, resources_, file, into);
+    detail_loader::Builder b(engine, registry_, resources_, file, into, *prefabCache_);
     try {
         b.buildRoot(doc);
     } catch (const detail_loader::LoadError& e) {

@@ -21,6 +21,7 @@ class Scene;
 class SceneLoader {
 public:
     SceneLoader(Registry& registry, Resources& resources);
+    ~SceneLoader();
 
     /// Builds the scene `name` into `into`; false with `error` set on failure.
     /// Behaviours are created with their fields set; the engine registers them.
@@ -39,6 +40,8 @@ public:
 private:
     Registry& registry_;
     Resources& resources_;
+    struct PrefabCache;
+    std::unique_ptr<PrefabCache> prefabCache_;
 };
 
 } // namespace engine
