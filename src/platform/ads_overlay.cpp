@@ -122,7 +122,7 @@ void Renderer::drawAds(const engine::SimulatedAds& ads, const Letterbox& box) {
         const SDL_FRect track{card.x + 80 * u, card.y + 990 * u, card.w - 160 * u, 18 * u};
         fillRect(track, SDL_Color{255, 255, 255, 60});
         const float done = rewardedTotal_ > 0 ? float(1 - left / rewardedTotal_) : 0.f;
-        fillRect({track.x, track.y, track.w * std::clamp(done, 0.f, 1.f), track.h}, d::kAccent);
+        if (done > 0) fillRect({track.x, track.y, track.w * std::min(done, 1.f), track.h}, d::kAccent);
         drawText("Closing now forfeits the reward", cx, card.y + 1090 * u, 38 * u, SDL_Color{220, 210, 235, 255});
     } else {
         drawText(ov == engine::AdOverlay::appOpen ? "App open" : "Interstitial", cx, card.y + 400 * u, 56 * u, d::kWhite);

@@ -15,11 +15,10 @@ Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f))
 
 SDL_Color toSdl(const engine::Color& c, float alpha) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)}; }
 
-SDL_Texture* makeDisc(SDL_Renderer* r) {
-    constexpr int n = 128;
+SDL_Texture* makeDisc(SDL_Renderer* r, int n) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
-    const float c = (n - 1) / 2.f, radius = n / 2.f - 1;
+    const float c = (n - 1) / 2.f, radius = n / 2.f - 0.5f;
     for (int y = 0; y < n; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < n; ++x) {
@@ -51,10 +50,13 @@ Letterbox Letterbox::fit(float outW, float outH) {
     const float aspect = engine::Engine::kWorldWidth / engine::Engine::kWorldHeight; // 9:16
     Letterbox b;
     if (outW <= 0 || outH <= 0) return b;
-    if (outW / outH > aspect) { b.h = outH; b.w = outH * aspect; }
-    else { b.w = outW; b.h = outW / aspect; }
-    b.x = (outW - b.w) / 2;
-    b.y = (outH - b.h) / 2;
+    // Whole pixels, so the picture's edges are crisp and the bars meet it exactly.
+    outW = std::round(outW);
+    outH = std::round(outH);
+    if (outW / outH > aspect) { b.h = outH; b.w = std::min(outW, std::round(outH * aspect)); }
+    else { b.w = outW; b.h = std::min(outH, std::round(outW / aspect)); }
+    b.x = std::floor((outW - b.w) / 2);
+    b.y = std::floor((outH - b.h) / 2);
     return b;
 }
 
@@ -76,12 +78,23 @@ engine::Vec2 Letterbox::fromWorld(engine::Vec3 p) const {
 
 Renderer::Renderer(SDL_Renderer* renderer, RendererOptions options)
     : r_(renderer), opts_(options), sprites_(renderer, options.spriteBytes), texts_(renderer, options.textBytes) {
-    disc_ = detail_renderer::makeDisc(r_);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
-    if (disc_) SDL_DestroyTexture(disc_);
+    for (auto& [d, t] : discs_) SDL_DestroyTexture(t);
+}
+
+SDL_Texture* Renderer::disc(int diameter) {
+    diameter = std::clamp(diameter, 2, 512);
+    if (auto it = discs_.find(diameter); it != discs_.end()) return it->second;
+    if (discs_.size() > 64) { // many sizes: keep the memory bounded
+        for (auto& [d, t] : discs_) SDL_DestroyTexture(t);
+        discs_.clear();
+    }
+    SDL_Texture* t = detail_renderer::makeDisc(r_, diameter);
+    if (t) discs_[diameter] = t;
+    return t;
 }
 
 void Renderer::setClip(const SDL_Rect* rect) {
@@ -97,17 +110,20 @@ void Renderer::setClip(const SDL_Rect* rect) {
 }
 
 void Renderer::fillRect(const SDL_FRect& rect, SDL_Color c) {
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(r_, &rect);
 }
 
 void Renderer::fillCircle(float cx, float cy, float radius, SDL_Color c) {
-    if (!disc_ || radius <= 0) return;
-    SDL_SetTextureColorMod(disc_, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(disc_, c.a);
-    const SDL_FRect dst{cx - radius, cy - radius, 2 * radius, 2 * radius};
-    SDL_RenderCopyF(r_, disc_, nullptr, &dst);
+    if (radius <= 0) return;
+    const int d = std::max(2, int(std::lround(2 * radius)));
+    SDL_Texture* t = disc(d);
+    if (!t) return;
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    const SDL_FRect dst{std::round(cx - d / 2.f), std::round(cy - d / 2.f), float(d), float(d)};
+    SDL_RenderCopyF(r_, t, nullptr, &dst);
 }
 
 void Renderer::drawText(const std::string& text, float cx, float cy, float px, SDL_Color c, bool bold) {
@@ -127,7 +143,7 @@ Renderer::Quad Renderer::covered(Quad q, const SpriteTexture& t, bool flipX) {
 }
 
 void Renderer::drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m, Quad q, SDL_Color c, bool flipX,
-                        const Letterbox& box) {
+                        const Letterbox& box, bool opaque) {
     if (c.a == 0) return;
     auto at = [&](float lx, float ly) { return box.fromWorld(m.apply({lx, ly, 0})); };
     const engine::Vec2 tl = at(q.x0, q.y1), tr = at(q.x1, q.y1), br = at(q.x1, q.y0), bl = at(q.x0, q.y0);
@@ -154,6 +170,8 @@ void Renderer::drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m,
         if (tl.y > br.y) flip |= SDL_FLIP_VERTICAL;
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
+        // An opaque texture drawn fully opaque is copied, not blended.
+        SDL_SetTextureBlendMode(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, tex, &src, &dst);
         else SDL_RenderCopyExF(r_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
         return;
@@ -170,6 +188,8 @@ void Renderer::drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m,
     const SDL_Vertex verts[4] = {
         {{tl.x, tl.y}, c, {u0, v0}}, {{tr.x, tr.y}, c, {u1, v0}}, {{br.x, br.y}, c, {u1, v1}}, {{bl.x, bl.y}, c, {u0, v1}}};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND); // edges are blended
+    else SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(r_, tex, verts, 4, indices, 6);
 }
 
@@ -185,7 +205,7 @@ void Renderer::drawSprite(const engine::DrawItem& it, const Letterbox& box) {
         drawQuad(nullptr, SDL_Rect{}, it.world, q, c, false, box);
         return;
     }
-    if (t->texture) drawQuad(t->texture, t->src, it.world, covered(q, *t, sr->flipX), c, sr->flipX, box);
+    if (t->texture) drawQuad(t->texture, t->src, it.world, covered(q, *t, sr->flipX), c, sr->flipX, box, t->opaque);
 }
 
 void Renderer::drawImage(const engine::DrawItem& it, const Letterbox& box) {
@@ -218,7 +238,7 @@ void Renderer::drawImage(const engine::DrawItem& it, const Letterbox& box) {
         part.x1 = q.x0 + (q.x1 - q.x0) * fill;
         src.w = std::max(1, int(std::lround(src.w * keep)));
     }
-    drawQuad(t->texture, src, it.world, part, c, false, box);
+    drawQuad(t->texture, src, it.world, part, c, false, box, t->opaque);
 }
 
 void Renderer::drawText(const engine::DrawItem& it, const Letterbox& box) {
@@ -250,8 +270,10 @@ void Renderer::drawParticles(const engine::DrawItem& it, const Letterbox& box) {
         t = sprites_.get(ps->sprite, nullptr, w * k, h * k);
     }
     if (t && !t->texture) return; // a fully transparent sprite
-    SDL_Texture* tex = t ? t->texture : disc_;
-    SDL_Rect src = t ? t->src : SDL_Rect{0, 0, 128, 128};
+    const int d = std::max(2, int(std::lround(w * k)));
+    SDL_Texture* tex = t ? t->texture : disc(d);
+    if (!tex) return;
+    SDL_Rect src = t ? t->src : SDL_Rect{0, 0, d, d};
     const Quad whole{-w / 2, -h / 2, w / 2, h / 2};
     const Quad part = t ? covered(whole, *t, false) : whole;
     for (const auto& p : ps->particles) {
@@ -297,9 +319,19 @@ void Renderer::draw(engine::Engine& engine, const Letterbox& box, const engine::
     sprites_.beginFrame();
     texts_.beginFrame();
     setClip(nullptr);
-    SDL_SetRenderDrawColor(r_, opts_.letterbox.r, opts_.letterbox.g, opts_.letterbox.b, 255);
-    SDL_RenderClear(r_);
-    fillRect(SDL_FRect{box.x, box.y, box.w, box.h}, opts_.background);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(r_, &outW, &outH);
+    const SDL_Rect pic = detail_renderer::pictureRect(box);
+    SDL_Color bars = opts_.letterbox;
+    bars.a = 255;
+    // The bars around the picture, then the picture's own background.
+    if (pic.x > 0) fillRect(SDL_FRect{0, 0, float(pic.x), float(outH)}, bars);
+    if (pic.x + pic.w < outW) fillRect(SDL_FRect{float(pic.x + pic.w), 0, float(outW - pic.x - pic.w), float(outH)}, bars);
+    if (pic.y > 0) fillRect(SDL_FRect{0, 0, float(outW), float(pic.y)}, bars);
+    if (pic.y + pic.h < outH) fillRect(SDL_FRect{0, float(pic.y + pic.h), float(outW), float(outH - pic.y - pic.h)}, bars);
+    SDL_Color bg = opts_.background;
+    bg.a = 255;
+    fillRect(SDL_FRect{float(pic.x), float(pic.y), float(pic.w), float(pic.h)}, bg);
     buildDrawList({engine.scene(), &engine.persistentScene()}, items_);
     drawItems(items_, box);
     if (ads) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -88,14 +89,16 @@ private:
     /// Maps a local quad through `m` to the picture and draws `src` of `tex`
     /// (or a flat colour when `tex` is null).
     void drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m, Quad q, SDL_Color c, bool flipX,
-                  const Letterbox& box);
+                  const Letterbox& box, bool opaque = false);
+    /// The white disc at a diameter (particles, round buttons), made once per size.
+    SDL_Texture* disc(int diameter);
     void setClip(const SDL_Rect* rect);
 
     SDL_Renderer* r_;
     RendererOptions opts_;
     SpriteCache sprites_;
     TextCache texts_;
-    SDL_Texture* disc_ = nullptr; ///< white anti-aliased disc for particles and round buttons
+    std::unordered_map<int, SDL_Texture*> discs_; ///< white anti-aliased discs by diameter
     std::vector<engine::DrawItem> items_;
     size_t drawn_ = 0;
     double rewardedTotal_ = 0; ///< length of the rewarded video showing (for its progress bar)

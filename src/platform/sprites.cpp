@@ -203,9 +203,14 @@ void SpriteCache::evict() {
 
 namespace detail_sprites {
 
-/// The bounding box of the pixels that are not fully transparent; w = 0 when none.
-SDL_Rect opaqueBounds(SDL_Surface* s) {
-    if (!s->format->Amask || s->format->BytesPerPixel != 4) return {0, 0, s->w, s->h};
+/// The bounding box of the pixels that are not fully transparent (w = 0 when
+/// none), and whether every pixel inside it is fully opaque.
+SDL_Rect opaqueBounds(SDL_Surface* s, bool& solid) {
+    solid = false;
+    if (!s->format->Amask || s->format->BytesPerPixel != 4) {
+        solid = !s->format->Amask;
+        return {0, 0, s->w, s->h};
+    }
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     const Uint32 mask = s->format->Amask;
     int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
@@ -222,8 +227,17 @@ SDL_Rect opaqueBounds(SDL_Surface* s) {
         if (y0 == s->h) y0 = y;
         y1 = y;
     }
+    if (x1 < 0) {
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+        return {0, 0, 0, 0};
+    }
+    solid = true;
+    for (int y = y0; y <= y1 && solid; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = x0; x <= x1; ++x)
+            if ((row[x] & mask) != mask) { solid = false; break; }
+    }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    if (x1 < 0) return {0, 0, 0, 0};
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
@@ -259,7 +273,9 @@ SpriteCache::Variant* SpriteCache::rasterise(engine::Sprite sprite, File& f, con
     if (f.svg) {
         // Trim the transparent border: wearables are drawn on the model's
         // whole canvas, most of it empty.
-        const SDL_Rect r = detail_sprites::opaqueBounds(surf);
+        bool solid = false;
+        const SDL_Rect r = detail_sprites::opaqueBounds(surf, solid);
+        v.opaque = solid;
         if (r.w == 0) {
             keep = nullptr;
         } else if (r.w < surf->w || r.h < surf->h) {
@@ -329,7 +345,7 @@ std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float
     const float* cropArg = cropped ? crop : nullptr;
 
     auto result = [&](const Variant& v) {
-        SpriteTexture out{v.texture, v.src, v.u0, v.v0, v.u1, v.v1};
+        SpriteTexture out{v.texture, v.src, v.u0, v.v0, v.u1, v.v1, v.opaque};
         if (!f.svg) {
             // A PNG keeps its natural size; the crop box selects a part of it.
             const float kx = float(v.src.w) / natW, ky = float(v.src.h) / natH;

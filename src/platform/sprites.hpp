@@ -22,6 +22,8 @@ struct SpriteTexture {
     /// The part of the region the texture covers, as fractions from its
     /// top-left corner: transparent borders are trimmed away when rasterising.
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    /// Every pixel fully opaque: may be copied without blending.
+    bool opaque = false;
 };
 
 /// Rasterises and caches sprite textures for one SDL_Renderer.
@@ -83,6 +85,7 @@ private:
         SDL_Texture* texture;
         SDL_Rect src;
         float u0, v0, u1, v1;
+        bool opaque;
         size_t bytes;
         uint64_t lastFrame;
         uint64_t lastUse; ///< use stamp: the smallest is the least recently used

@@ -17,8 +17,8 @@ namespace {
 TEST(Letterbox, CentresThe916PictureAndMapsCanvasPixels) {
     const auto wide = platform::Letterbox::fit(1000, 1000);
     EXPECT_FLOAT_EQ(wide.h, 1000);
-    EXPECT_FLOAT_EQ(wide.w, 562.5f);
-    EXPECT_FLOAT_EQ(wide.x, 218.75f);
+    EXPECT_FLOAT_EQ(wide.w, 563); // whole pixels
+    EXPECT_FLOAT_EQ(wide.x, 218);
     EXPECT_FLOAT_EQ(wide.y, 0);
     const auto tall = platform::Letterbox::fit(540, 1200);
     EXPECT_FLOAT_EQ(tall.w, 540);
@@ -27,7 +27,7 @@ TEST(Letterbox, CentresThe916PictureAndMapsCanvasPixels) {
     const engine::Vec2 tl = wide.toCanvas(wide.x, wide.y);
     EXPECT_NEAR(tl.x, -540, 1e-3);
     EXPECT_NEAR(tl.y, 960, 1e-3);
-    const engine::Vec2 c = wide.toCanvas(500, 500);
+    const engine::Vec2 c = wide.toCanvas(218 + 563 / 2.f, 500);
     EXPECT_NEAR(c.x, 0, 1e-3);
     EXPECT_NEAR(c.y, 0, 1e-3);
     const engine::Vec2 back = wide.fromCanvas(wide.toCanvas(300, 123));
@@ -35,7 +35,7 @@ TEST(Letterbox, CentresThe916PictureAndMapsCanvasPixels) {
     EXPECT_NEAR(back.y, 123, 1e-3);
     // the world is 20 units tall: (0, 10) is the top centre
     const engine::Vec2 top = wide.fromWorld({0, 10, 0});
-    EXPECT_NEAR(top.x, 500, 1e-3);
+    EXPECT_NEAR(top.x, 218 + 563 / 2.f, 1e-3);
     EXPECT_NEAR(top.y, 0, 1e-3);
 }
 
