@@ -65,6 +65,13 @@ void addTone(std::vector<float>& out, int rate, double start, double hz, double 
              double decay, double brightness, bool wrap) {
     const size_t n = size_t(length * rate);
     const size_t s0 = size_t(start * rate);
+    // A rotating phasor gives sin and cos of the phase without calling sin().
+    const double step = 2 * kPi * hz / rate;
+    const double cs = std::cos(step), sn = std::sin(step);
+    double c1 = 1, s1 = 0;
+    const double fall = std::exp(-1.0 / (decay * rate));
+    double e = 1; // the decay part of the envelope
+    const size_t attackN = std::max<size_t>(1, size_t(attack * rate));
     for (size_t i = 0; i < n; ++i) {
         size_t k = s0 + i;
         if (k >= out.size()) {
@@ -72,11 +79,16 @@ void addTone(std::vector<float>& out, int rate, double start, double hz, double 
             k %= out.size();
         }
         const double t = double(i) / rate;
-        const double ph = 2 * kPi * hz * t;
-        double v = std::sin(ph) + brightness * 0.5 * std::sin(2 * ph) + brightness * 0.25 * std::sin(3 * ph);
+        const double v = s1 + brightness * 0.5 * (2 * s1 * c1) + brightness * 0.25 * s1 * (3 - 4 * s1 * s1);
+        double a;
+        if (i < attackN) a = double(i) / double(attackN);
+        else { a = e; e *= fall; }
         // release the last 30 ms so long tails end softly
         const double rel = std::min(1.0, (length - t) / 0.03);
-        out[k] += float(amp * v * env(t, attack, decay) * rel);
+        out[k] += float(amp * v * a * rel);
+        const double nc = c1 * cs - s1 * sn;
+        s1 = s1 * cs + c1 * sn;
+        c1 = nc;
     }
 }
 
@@ -152,11 +164,20 @@ std::vector<float> fanfare(int rate) {
     auto s = buffer(1.6, rate);
     auto brass = [&](double start, int midi, double length, double amp) {
         const double hz = noteHz(midi);
+        double phase = 0;
         for (size_t i = size_t(start * rate); i < s.size() && i < size_t((start + length) * rate); ++i) {
             const double t = double(i) / rate - start;
             const double vib = 1 + 0.004 * std::sin(2 * kPi * 5.5 * t) * std::min(1.0, t / 0.3);
-            double v = 0;
-            for (int h = 1; h <= 6; ++h) v += std::sin(2 * kPi * hz * vib * h * t) / (h * 1.3);
+            phase += 2 * kPi * hz * vib / rate;
+            // harmonics 1..6 by the sine recurrence sin((h+1)x) = 2 cos x sin(hx) - sin((h-1)x)
+            const double sx = std::sin(phase), cx2 = 2 * std::cos(phase);
+            double prev = 0, cur = sx, v = 0;
+            for (int h = 1; h <= 6; ++h) {
+                v += cur / (h * 1.3);
+                const double next = cx2 * cur - prev;
+                prev = cur;
+                cur = next;
+            }
             const double a = std::min(1.0, t / 0.025) * std::min(1.0, (length - t) / 0.12) * (0.75 + 0.25 * std::exp(-t / 0.2));
             s[i] += float(amp * v * a);
         }
@@ -219,9 +240,11 @@ std::vector<float> music(int rate) {
         for (int k = 0; k < 3; ++k) { // pad: slow attack, long decay
             const double hz = noteHz(chords[b][k]);
             const size_t n = size_t((bar + 0.6) * rate);
-            for (size_t i = 0; i < n; ++i) {
+            const double fall = std::exp(-1.0 / (2.2 * rate));
+            double e = 1;
+            for (size_t i = 0; i < n; ++i, e *= fall) {
                 const double t = double(i) / rate;
-                const double a = std::min(1.0, t / 0.35) * std::exp(-t / 2.2) * std::min(1.0, (bar + 0.6 - t) / 0.6);
+                const double a = std::min(1.0, t / 0.35) * e * std::min(1.0, (bar + 0.6 - t) / 0.6);
                 s[(size_t(t0 * rate) + i) % s.size()] += float(0.07 * triangle(hz * t) * a);
             }
         }
