@@ -1,6 +1,8 @@
 #include "app/entry.hpp"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -17,32 +19,31 @@ namespace app {
 
 namespace detail_entry {
 
-/// Builds the app and its first scene; null (with the reason on `err`) when the scene cannot be built.
-std::unique_ptr<GameApp> start(const Options& o, std::ostream& err) {
+/// Builds the app and its first scene; null when the scene cannot be built
+/// (the loader has then said why on standard error, in one line).
+std::unique_ptr<GameApp> start(const Options& o) {
     auto game = std::make_unique<GameApp>(AppConfig::fromOptions(o));
-    if (auto e = game->loadFirstScene(o.scene)) {
-        err << "runway: the first scene cannot be loaded: " << *e << '\n';
-        return nullptr;
-    }
+    if (game->loadFirstScene(o.scene)) return nullptr;
     return game;
 }
 
 int headless(const Options& o, std::ostream& out, std::ostream& err) {
-    std::ifstream file;
-    std::istream* in = &std::cin;
+    std::FILE* in = stdin;
     if (o.script != "-") {
-        file.open(o.script);
-        if (!file) {
-            err << "runway: cannot read the script \"" << o.script << "\"\n";
+        in = std::fopen(o.script.c_str(), "r");
+        if (!in) {
+            err << "runway: cannot read the script \"" << o.script << "\": " << std::strerror(errno) << '\n';
             return 2;
         }
-        in = &file;
     }
-    auto game = start(o, err);
+    struct Close {
+        std::FILE* f;
+        ~Close() { if (f != stdin) std::fclose(f); }
+    } close{in};
+    auto game = start(o);
     if (!game) return 2;
     Runner runner(*game);
-    runner.run(*in, out);
-    if (in->bad() && !engine::ExitSignals::requested()) {
+    if (!runner.run(in, out)) {
         err << "runway: reading the script \"" << o.script << "\" failed\n";
         return 2;
     }
@@ -55,7 +56,7 @@ int screenshot(const Options& o, std::ostream& err) {
         err << "runway: no renderer in this build: cannot write " << o.screenshot << '\n';
         return 1;
     }
-    auto game = start(o, err);
+    auto game = start(o);
     if (!game) return 2;
     engine::Engine& e = game->engine();
     do game->step();
@@ -89,7 +90,7 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
         return detail_entry::headless(o, out, err);
     case Mode::Autoplay: {
         engine::ExitSignals::install();
-        auto game = detail_entry::start(o, err);
+        auto game = detail_entry::start(o);
         if (!game) return 2;
         auto player = makePlayer();
         const int status = runAutoplay(*game, *player, o.contests, o.shotsDir, out);
@@ -104,7 +105,7 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
             err << "runway: this build has no window; run it with --headless (see --help)\n";
             return 1;
         }
-        auto game = detail_entry::start(o, err);
+        auto game = detail_entry::start(o);
         if (!game) return 2;
         // The front end installs the exit signals after its own set-up (see exit_signals.hpp).
         return window(*game, o);

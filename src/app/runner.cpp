@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <istream>
 #include <ostream>
@@ -87,6 +88,24 @@ void Runner::run(std::istream& in, std::ostream& os) {
         for (const auto& l : out) os << l << '\n';
         if (!out.empty()) os.flush();
     }
+}
+
+bool Runner::run(std::FILE* in, std::ostream& os) {
+    char* buf = nullptr;
+    size_t cap = 0;
+    std::vector<std::string> out;
+    while (!quit_ && !engine::ExitSignals::requested()) {
+        const ssize_t n = ::getline(&buf, &cap, in);
+        if (n < 0) break;
+        std::string_view line(buf, size_t(n));
+        if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+        out.clear();
+        executeLine(line, out);
+        for (const auto& l : out) os << l << '\n';
+        if (!out.empty()) os.flush();
+    }
+    std::free(buf);
+    return !std::ferror(in) || engine::ExitSignals::requested();
 }
 
 void Runner::execute(const std::vector<std::string>& words, std::vector<std::string>& out) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ public:
     /// Reads commands from `in` to its end, `quit` or an exit signal, writing
     /// the answers to `out` (flushed after every command).
     void run(std::istream& in, std::ostream& out);
+    /// The same from a C stream. A signal interrupts a blocking read here
+    /// (C++ file streams retry it), so the process can end cleanly on SIGINT
+    /// or SIGTERM while it waits for input. False when reading failed.
+    bool run(std::FILE* in, std::ostream& out);
     bool quitRequested() const { return quit_; }
 
     /// How `field` prints a value: numbers, booleans, quoted texts, object

@@ -88,6 +88,16 @@ TEST_F(RunnerTest, BadCommandsAnswerErrorAndTheScriptGoesOn) {
     EXPECT_TRUE(runner->quitRequested());
 }
 
+TEST_F(RunnerTest, AScriptFromACStreamAnswersTheSameAndStopsAtQuit) {
+    std::string text = "frames 2\n\nget Hero name\nquit\nframes 5\n";
+    std::FILE* in = ::fmemopen(text.data(), text.size(), "r");
+    ASSERT_NE(in, nullptr);
+    std::ostringstream out;
+    EXPECT_TRUE(runner->run(in, out));
+    std::fclose(in);
+    EXPECT_EQ(out.str(), "ok 0.0333\nok \"Hero\"\nok\n");
+}
+
 TEST_F(RunnerTest, ScreenshotWithoutARendererIsAnError) {
     ASSERT_EQ(screenshotHook(), nullptr);
     EXPECT_EQ(run("screenshot out.png"), std::vector<std::string>{"error no renderer"});
