@@ -33,8 +33,10 @@ SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources)
                 }
             });
         }
-        // The loader may have started the scene's tweens: end them before the scene goes.
+        // The loader may have started tweens and sounds on the scene's objects:
+        // forget them before the scene goes.
         scratch.tweens().killScene(&scene);
+        scratch.takeAudioEvents();
     }
     return result;
 }
