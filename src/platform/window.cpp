@@ -46,14 +46,15 @@ private:
     bool down_ = false;
 };
 
+/// The window and its renderer. SDL's video stays initialised after the
+/// window closes, until the process ends: closing it would unload the display
+/// libraries while they still hold memory, and a later window opens faster.
 struct Sdl {
-    bool video = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     ~Sdl() {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 };
 
@@ -72,9 +73,8 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     d::Sdl sdl;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return d::fail(options, std::string("cannot open a window: ") + SDL_GetError());
-    sdl.video = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
