@@ -16,6 +16,16 @@ class GameApp;
 /// The headless automation protocol: runs commands against a GameApp whose
 /// first scene is already loaded, answering each with its lines (the scenario
 /// tests in tests/scenarios show every command at work).
+///
+/// Choices the command list leaves open:
+/// - `get ... rot` is the local rotation (as scene files write it); `pos` is world, `lpos` local.
+/// - `color` reads the sprite renderer, else the image, else the text; `alpha` the canvas
+///   group first, then those; `sorting` the sprite renderer, text, canvas, particle system.
+/// - `enabled` reads the sprite renderer, image, text or mesh renderer, else the button.
+/// - Texts print quoted with \" \\ \n \t \r escapes (the line splitter reads them back);
+///   object paths print bare unless they need quotes; `call` takes `none` for an empty
+///   object or sprite argument.
+/// - `load NAME` answers `error no scene` at once for a name with no scene file.
 class Runner {
 public:
     explicit Runner(GameApp& app);
