@@ -64,8 +64,12 @@ public:
     virtual void act(engine::Engine& engine, AutoplayRun& run) = 0;
 };
 
-/// The player autoplay uses (player.cpp).
+/// The player autoplay uses (player.cpp): the road to a contest, then the
+/// styling stage and the judging.
 std::unique_ptr<Player> makePlayer();
+/// The styling stage's part of the player (autoplay_styling.cpp); it acts only
+/// in styling scenes and reports each contest when it presses Next.
+std::unique_ptr<Player> makeStylingPlayer();
 
 /// Game seconds autoplay allows for each contest before it gives up.
 inline constexpr double kAutoplaySecondsPerContest = 600;

@@ -6,7 +6,7 @@
 // Next. Outside those scenes it does nothing, so the whole-game player can
 // hand the styling scenes to it:
 //
-//     std::unique_ptr<Player> makeStylingPlayer();   // declared by its user
+//     std::unique_ptr<Player> makeStylingPlayer();   // declared in autoplay.hpp
 //
 // It only looks at the screen (objects, tags, texts, the gem balance) and
 // clicks buttons; the judging's scores are read from the controller once the

@@ -1,20 +1,30 @@
 #include "app/autoplay.hpp"
+#include "app/autoplay_road.hpp"
 
 namespace app {
 
 namespace detail_player {
 
-/// Stands in until the game's screens exist: it looks at nothing and clicks
-/// nothing, so autoplay runs frames until its budget and says so.
-class IdlePlayer final : public Player {
+/// The whole game as a person plays it: the road's screens (menu, mode list,
+/// versus screen) and then the styling stage with its judging.
+class GamePlayer final : public Player {
 public:
-    std::string name() const override { return "idle"; }
-    bool plays() const override { return false; }
-    void act(engine::Engine&, AutoplayRun&) override {}
+    GamePlayer() : styling_(makeStylingPlayer()) {}
+    std::string name() const override { return "game"; }
+    void act(engine::Engine& engine, AutoplayRun& run) override {
+        // The styling part sees every frame: leaving a styling scene is what
+        // readies it for the next contest.
+        styling_->act(engine, run);
+        if (!RoadDriver::inStylingStage(engine)) road_.act(engine, run);
+    }
+
+private:
+    RoadDriver road_;
+    std::unique_ptr<Player> styling_;
 };
 
 } // namespace detail_player
 
-std::unique_ptr<Player> makePlayer() { return std::make_unique<detail_player::IdlePlayer>(); }
+std::unique_ptr<Player> makePlayer() { return std::make_unique<detail_player::GamePlayer>(); }
 
 } // namespace app

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "app/autoplay.hpp"
 #include "app/game_app.hpp"
 #include "engine/engine.hpp"
+#include "game/core/game_manager.hpp"
 
 namespace app {
 namespace {
@@ -52,17 +54,64 @@ TEST(Autoplay, PrintsAContestLineEachAndTheSummary) {
               "summary: contests=2 wins=1 losses=1 draws=0 gems=647 time=4\n");
 }
 
+/// A player that never finishes a contest.
+class StuckPlayer final : public Player {
+public:
+    std::string name() const override { return "stuck"; }
+    bool plays() const override { return false; }
+    void act(engine::Engine&, AutoplayRun&) override {}
+};
+
 TEST(Autoplay, APlayerThatCannotPlayStopsAtTheBudgetAndFails) {
     auto game = started(0.25f); // an exact step: 2400 frames are 600 s
-    auto player = makePlayer();
+    StuckPlayer player;
     std::ostringstream out;
-    EXPECT_EQ(runAutoplay(*game, *player, 1, "", out), 1);
+    EXPECT_EQ(runAutoplay(*game, player, 1, "", out), 1);
     EXPECT_EQ(out.str(),
-              "autoplay: the player \"idle\" cannot play the game yet: running frames until the budget of 600 game seconds\n"
-              "autoplay: stopped at the game-time budget of 600 s with 0 of 1 contests played (player \"idle\")\n"
+              "autoplay: the player \"stuck\" cannot play the game yet: running frames until the budget of 600 game seconds\n"
+              "autoplay: stopped at the game-time budget of 600 s with 0 of 1 contests played (player \"stuck\")\n"
               "summary: contests=0 wins=0 losses=0 draws=0 gems=0 time=600\n");
     // Nothing in the summary is invented: the game really ran that long.
     EXPECT_GE(game->engine().time(), 600 - 1e-6);
+}
+
+/// The built-in player plays whole contests from the splash screen; every
+/// line is consistent with itself and with the stored balance.
+TEST(Autoplay, TheGamePlayerPlaysWholeContestsRepeatably) {
+    auto run = [](uint64_t seed) {
+        game::GameManager::Instance().resetForTests();
+        AppConfig c;
+        c.seed = seed;
+        GameApp game(c);
+        EXPECT_FALSE(game.loadFirstScene(""));
+        auto player = makePlayer();
+        std::ostringstream out;
+        EXPECT_EQ(runAutoplay(game, *player, 4, "", out), 0);
+        return out.str();
+    };
+    const std::string a = run(11);
+    EXPECT_EQ(a, run(11));
+    std::istringstream lines(a);
+    std::string line;
+    int contests = 0, gemsSeen = 0;
+    while (std::getline(lines, line)) {
+        if (line.rfind("contest: ", 0) != 0) continue;
+        ++contests;
+        int n, d1, d2, m1, m2, j1, j2, t1, t2, g0, g1;
+        char mode[16], outcome[16];
+        ASSERT_EQ(std::sscanf(line.c_str(), "contest: %d mode=%15s dress=%d-%d makeup=%d-%d jewellery=%d-%d total=%d-%d outcome=%15s gems=%d->%d",
+                              &n, mode, &d1, &d2, &m1, &m2, &j1, &j2, &t1, &t2, outcome, &g0, &g1), 13) << line;
+        EXPECT_EQ(n, contests);
+        EXPECT_EQ(t1, d1 + m1 + j1) << line;
+        EXPECT_EQ(t2, d2 + m2 + j2) << line;
+        EXPECT_TRUE(d1 != d2 && m1 != m2 && j1 != j2) << line;
+        const std::string o = outcome;
+        EXPECT_EQ(o, t1 > t2 ? "win" : t1 < t2 ? "loss" : "draw") << line;
+        EXPECT_EQ(g0, gemsSeen) << "each contest starts from the balance the last one left";
+        gemsSeen = g1;
+    }
+    EXPECT_EQ(contests, 4);
+    EXPECT_NE(a.find("summary: contests=4 "), std::string::npos) << a;
 }
 
 } // namespace
