@@ -11,6 +11,39 @@ namespace platform {
 
 namespace detail_renderer {
 
+/// Clips a convex polygon (at most 8 vertices after clipping a quad) to an
+/// axis-aligned rectangle, interpolating texture coordinates; returns the count.
+int clipToRect(SDL_Vertex* poly, int n, float x0, float y0, float x1, float y1) {
+    auto clipEdge = [](SDL_Vertex* in, int count, SDL_Vertex* out, int axis, float bound, bool keepBelow) {
+        int m = 0;
+        auto coord = [axis](const SDL_Vertex& v) { return axis == 0 ? v.position.x : v.position.y; };
+        auto inside = [&](const SDL_Vertex& v) { return keepBelow ? coord(v) <= bound : coord(v) >= bound; };
+        for (int i = 0; i < count; ++i) {
+            const SDL_Vertex& a = in[i];
+            const SDL_Vertex& b = in[(i + 1) % count];
+            const bool ia = inside(a), ib = inside(b);
+            if (ia) out[m++] = a;
+            if (ia != ib) {
+                const float t = (bound - coord(a)) / (coord(b) - coord(a));
+                SDL_Vertex v = a;
+                v.position.x = a.position.x + (b.position.x - a.position.x) * t;
+                v.position.y = a.position.y + (b.position.y - a.position.y) * t;
+                v.tex_coord.x = a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t;
+                v.tex_coord.y = a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t;
+                out[m++] = v;
+            }
+        }
+        return m;
+    };
+    SDL_Vertex tmp[8];
+    n = clipEdge(poly, n, tmp, 0, x0, false);
+    n = clipEdge(tmp, n, poly, 0, x1, true);
+    n = clipEdge(poly, n, tmp, 1, y0, false);
+    n = clipEdge(tmp, n, poly, 1, y1, true);
+    return n;
+}
+
+
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 SDL_Color toSdl(const engine::Color& c, float alpha) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)}; }
@@ -176,7 +209,25 @@ void Renderer::drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m,
         else SDL_RenderCopyExF(r_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
         return;
     }
-    // Rotated or skewed: two textured triangles carry the full affine map.
+    // Rotated without skew: a rotated copy. SDL's software renderer crashes on
+    // some large textured triangles, so geometry is kept for skewed quads.
+    const float ex = tr.x - tl.x, ey = tr.y - tl.y, fx = bl.x - tl.x, fy = bl.y - tl.y;
+    const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+    if (tex && std::fabs(ex * fx + ey * fy) <= 1e-3f * w * h) {
+        const float angle = std::atan2(ey, ex) * 180.f / 3.14159265f;
+        // Which way "down" points relative to "right" tells a mirror image.
+        const bool mirrored = ex * fy - ey * fx < 0;
+        const SDL_FRect dst{(tl.x + br.x) / 2 - w / 2, (tl.y + br.y) / 2 - h / 2, w, h};
+        int flip = SDL_FLIP_NONE;
+        if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+        if (mirrored) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND); // edges are blended
+        SDL_RenderCopyExF(r_, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    // Skewed: two textured triangles carry the full affine map.
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (tex) {
         int tw = 1, th = 1;
@@ -185,12 +236,23 @@ void Renderer::drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m,
         u1 = float(src.x + src.w) / tw; v1 = float(src.y + src.h) / th;
         if (flipX) std::swap(u0, u1);
     }
-    const SDL_Vertex verts[4] = {
+    // Clip the quad to the output first: SDL's software renderer crashes on
+    // triangles that reach far outside it (a big sprite rotated off screen).
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r_, &ow, &oh);
+    SDL_Vertex poly[8] = {
         {{tl.x, tl.y}, c, {u0, v0}}, {{tr.x, tr.y}, c, {u1, v0}}, {{br.x, br.y}, c, {u1, v1}}, {{bl.x, bl.y}, c, {u0, v1}}};
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    const int n = detail_renderer::clipToRect(poly, 4, 0.f, 0.f, float(ow), float(oh));
+    if (n < 3) return;
+    int indices[18];
+    for (int i = 1; i + 1 < n; ++i) {
+        indices[3 * (i - 1)] = 0;
+        indices[3 * (i - 1) + 1] = i;
+        indices[3 * (i - 1) + 2] = i + 1;
+    }
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND); // edges are blended
     else SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(r_, tex, verts, 4, indices, 6);
+    SDL_RenderGeometry(r_, tex, poly, n, indices, 3 * (n - 2));
 }
 
 void Renderer::drawSprite(const engine::DrawItem& it, const Letterbox& box) {

@@ -41,6 +41,9 @@ public:
               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 400 400">)svg"
               R"svg(<rect x="0" y="0" width="200" height="200" fill="#ff0000"/><rect x="200" y="0" width="200" height="200" fill="#00ff00"/>)svg"
               R"svg(<rect x="0" y="200" width="200" height="200" fill="#0000ff"/><rect x="200" y="200" width="200" height="200" fill="#ffff00"/></svg>)svg");
+        // One real background of the game, with its gradients and detail.
+        std::error_code ec;
+        std::filesystem::copy_file(std::filesystem::path(RUNWAY_ASSETS_DIR) / "art/bg/Mode1Bg.svg", dir_ / "art/RealBg.svg", ec);
         resources_ = std::make_unique<engine::Resources>(dir_);
         registry_.type<ClickCounter>("ClickCounter").handler("hit", &ClickCounter::hit);
         engine::Services services;

@@ -60,5 +60,31 @@ TEST(Screenshot, MatchesExpectedPicture) {
     SDL_FreeSurface(want);
 }
 
+/// Big rotated sprites reaching far off screen once crashed the software
+/// renderer; each of these must draw (those over the centre must cover it).
+TEST(Screenshot, BigRotatedSpritesDraw) {
+    struct Case { float rot, scale, x, y; bool coversCentre; };
+    const Case cases[] = {{10, 1.5f, 0, 0, true}, {10, 3, 0, 0, true}, {60, 5, -14, 30, false}, {-170, 2, 1, 1, true}};
+    for (const auto& c : cases) {
+        World w; // RealBg: a background of the game, whose detail once crashed it
+        auto& s = w.engine().newScene("Big");
+        engine::Object* o = w.sprite(s, "Big", "RealBg", {c.x, c.y, 0});
+        o->setLocalEuler({0, 0, c.rot});
+        o->setLocalScale({c.scale, c.scale, 1});
+        const auto file = outDir() / "big-rotated.png";
+        std::string error;
+        ASSERT_TRUE(platform::renderScreenshot(w.engine(), file.string(), 540, 960, &error)) << error;
+        SDL_Surface* got = loadArgb(file);
+        ASSERT_NE(got, nullptr);
+        if (c.coversCentre) {
+            // The hall's pale walls: strong red and blue, never dark.
+            const SDL_Color mid = pixel(got, got->w / 2, got->h / 2);
+            EXPECT_GT(mid.r, 220) << "rotation " << c.rot;
+            EXPECT_GT(mid.b, 200) << "rotation " << c.rot;
+        }
+        SDL_FreeSurface(got);
+    }
+}
+
 }  // namespace
 }  // namespace platformtest
