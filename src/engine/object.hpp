@@ -98,15 +98,17 @@ private:
     void stopSequencesBelow();
     void componentsChanged();
 
-    Scene* scene_;
-    std::string name_;
-    bool active_ = true;
-    bool destroyed_ = false;
-    Object* parent_ = nullptr;
-    std::vector<Object*> children_;
+    // The transform and the flags every tween step reads come first, together
+    // on one cache line.
     Vec3 localPos_;
     Vec3 localEuler_;
     Vec3 localScale_{1, 1, 1};
+    bool active_ = true;
+    bool destroyed_ = false;
+    Object* parent_ = nullptr;
+    Scene* scene_;
+    std::string name_;
+    std::vector<Object*> children_;
     std::tuple<std::unique_ptr<SpriteRenderer>, std::unique_ptr<Text>, std::unique_ptr<Image>,
                std::unique_ptr<Canvas>, std::unique_ptr<CanvasGroup>, std::unique_ptr<RectTransform>,
                std::unique_ptr<Button>, std::unique_ptr<ScrollView>, std::unique_ptr<GridLayout>,

@@ -22,7 +22,11 @@ using store_test::TempDir;
 
 constexpr int kKeys = 10;
 
-std::string keyName(int i) { return "k" + std::to_string(i); }
+std::string keyName(int i) {
+    std::string key = std::to_string(i);
+    key.insert(key.begin(), 'k');
+    return key;
+}
 
 /// The child: frame after frame, every key gets the frame number, then commit.
 [[noreturn]] void writeFramesForever(const fs::path& dir) {
