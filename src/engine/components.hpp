@@ -151,6 +151,7 @@ struct Animator {
     std::vector<AnimationClip> clips;
     int current = 0;   ///< clip playing (index), -1 none
     float time = 0;
+    bool fresh = true; ///< the clip has not stepped yet (its events at time 0 are due)
     int setInt(const std::string& name, int v) {
         for (auto& [k, val] : intParams) if (k == name) return val = v;
         intParams.emplace_back(name, v);

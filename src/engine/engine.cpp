@@ -222,16 +222,36 @@ void Engine::stepComponents(float dt) {
             auto* an = o->animator();
             if (!an || !an->enabled || o->destroyed() || !o->activeInHierarchy()) continue;
             if (an->current < 0 || an->current >= int(an->clips.size())) continue;
-            auto& clip = an->clips[size_t(an->current)];
+            const int index = an->current;
+            const float length = an->clips[size_t(index)].length;
+            const bool loop = an->clips[size_t(index)].loop && length > 1e-3f;
             const float before = an->time;
-            an->time += dt;
-            for (auto& ev : clip.events)
-                if (ev.time > before - 1e-6f && ev.time <= an->time + 1e-6f && !(before == 0 && ev.time == 0 && an->time > dt + 1e-6f))
-                    invoke(ev.binding);
-            if (an->time >= clip.length) {
-                if (clip.loop) an->time = std::fmod(an->time, std::max(clip.length, 1e-3f));
-                else an->current = -1;
+            const bool first = an->fresh;
+            float after = before + dt;
+            bool ended = false, wrapped = false;
+            if (after >= length) {
+                if (loop) { after = std::fmod(after, length); wrapped = true; }
+                else ended = true;
             }
+            an->time = after;
+            an->fresh = false;
+            if (ended) an->current = -1;
+            // Each event fires once per pass, in the frame whose step covers its
+            // time; the first step of a clip also covers time 0. Handlers may
+            // change the animator, so the events are re-read by index.
+            auto fire = [&](float from, float to, bool fromInclusive) {
+                for (size_t i = 0; size_t(index) < an->clips.size(); ++i) {
+                    const auto& events = an->clips[size_t(index)].events;
+                    if (i >= events.size()) break;
+                    const float t = events[i].time;
+                    if ((fromInclusive ? t >= from : t > from + 1e-6f) && t <= to + 1e-6f) {
+                        const Binding b = events[i].binding;
+                        invoke(b);
+                    }
+                }
+            };
+            fire(before, wrapped || ended ? length : after, first);
+            if (wrapped) fire(0, after, true); // the next pass began within this step
         }
     }
 }

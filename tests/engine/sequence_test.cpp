@@ -112,3 +112,37 @@ TEST_F(SequenceTest, StartRunsBeforeFirstUpdateAndOnlyWhenLive) {
 
 } // namespace
 } // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+/// Animation events fire once per pass, also when a frame ends exactly on
+/// their time, and looping clips fire again each pass.
+TEST(AnimatorEvents, FireOncePerPassOnFrameBoundaries) {
+    struct Case { bool loop; float dt; int frames; int expected; };
+    const Case cases[] = {
+        {false, 0.25f, 12, 2},  // events at 0 and 0.5, clip of 1 s: each once
+        {true, 0.25f, 11, 6},   // 2.75 s: events at 0, 0.5, 1, 1.5, 2, 2.5
+        {true, 0.25f, 12, 7},   // 3 s exactly: the fourth pass's event at 0 is due
+        {true, 0.3f, 9, 6},     // 2.7 s in steps that straddle each wrap
+    };
+    for (const auto& c : cases) {
+        Fixture fx;
+        auto& s = fx.engine().newScene("A");
+        auto* target = s.create("Target");
+        auto* rec = fx.engine().addBehaviour<Recorder>(target);
+        auto* o = s.create("Anim");
+        auto& an = o->add<engine::Animator>();
+        engine::AnimationClip clip;
+        clip.length = 1;
+        clip.loop = c.loop;
+        const auto* bump = fx.registry().find("Recorder")->handlersNamed("bump").front();
+        for (float t : {0.f, 0.5f}) clip.events.push_back({t, engine::Binding{target, "Recorder", bump, {1}}});
+        an.clips.push_back(clip);
+        for (int i = 0; i < c.frames; ++i) fx.engine().frame(c.dt);
+        EXPECT_EQ(rec->count, c.expected) << "loop " << c.loop << " dt " << c.dt;
+    }
+}
+
+} // namespace
+} // namespace enginetest
