@@ -16,6 +16,13 @@
 namespace engine {
 
 namespace detail_engine {
+/// The recorded lists are for whoever takes them (the headless runner); where
+/// nobody does (the window, autoplay) they keep only the recent past.
+template <class T> void keepRecent(std::vector<T>& v) {
+    constexpr size_t kMax = 4096;
+    if (v.size() >= kMax) v.erase(v.begin(), v.begin() + long(kMax / 2));
+}
+
 class SilentAds final : public Ads {
 public:
     void initialize() override {}
@@ -309,6 +316,7 @@ std::optional<std::string> Engine::loadSceneNow(const std::string& name) {
     }
     destroySceneNow(scene_);
     scene_ = std::move(fresh);
+    detail_engine::keepRecent(loads_);
     loads_.push_back({time_, name});
     // Behaviours built by the loader register now, in file order.
     scene_->forEach([this](Object* o) {
@@ -592,6 +600,7 @@ void Engine::playAudio(Object* o) {
     if (!a) return;
     a->playing = true;
     a->position = 0;
+    detail_engine::keepRecent(audioEvents_);
     audioEvents_.push_back({time_, true, o, o->name()});
     if (audioOut_) audioOut_->play(*o, *a);
 }
@@ -600,6 +609,7 @@ void Engine::stopAudio(Object* o) {
     auto* a = audioOf(o);
     if (!a) return;
     a->playing = false;
+    detail_engine::keepRecent(audioEvents_);
     audioEvents_.push_back({time_, false, o, o->name()});
     if (audioOut_) audioOut_->stop(*o, *a);
 }
