@@ -16,7 +16,7 @@ struct TypeInfo;
 
 /// A scene object: name, tag, active flag, hierarchy, transform, at most one
 /// component of each kind, and any number of behaviours.
-class Object {
+class alignas(64) Object {
 public:
     Object(Scene* scene, std::string name);
     ~Object();

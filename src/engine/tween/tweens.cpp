@@ -52,6 +52,22 @@ struct Slot {
 
 constexpr uint32_t kNoSlot = 0xffffffffu;
 
+/// The curves most tweens use, inline in the step loop (the same arithmetic as
+/// easef); every other curve goes through easef.
+inline float quickEase(Ease e, float t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    switch (e) {
+    case Ease::Linear: return t;
+    case Ease::QuadOut: return 1 - (1 - t) * (1 - t);
+    case Ease::BackOut: {
+        const float u = 1 - t;
+        return 1 - u * u * ((1.70158f + 1) * u - 1.70158f);
+    }
+    default: return easef(e, t);
+    }
+}
+
 /// Reads the animated value; false when the target lacks the component.
 inline bool readValue(const Hot& h, Vec3& out) {
     Object& o = *h.target;
@@ -197,7 +213,7 @@ struct Tweens::Impl {
 
     /// Writes the eased value for the current elapsed time.
     void apply(Hot& h) {
-        const float k = easef(h.ease, h.elapsed * h.invDuration);
+        const float k = detail_tweens::quickEase(h.ease, h.elapsed * h.invDuration);
         const Vec3 v{h.from.x + (h.to.x - h.from.x) * k, h.from.y + (h.to.y - h.from.y) * k,
                      h.from.z + (h.to.z - h.from.z) * k};
         if (h.prop == TweenProp::LocalPosition) [[likely]] h.target->setLocalPosition(v);
