@@ -5,6 +5,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/engine.hpp"
 #include "engine/registry.hpp"
@@ -20,6 +22,36 @@ using json = nlohmann::json;
 struct LoadError {
     std::string message;
 };
+
+/// The keys an object entry may have.
+enum class ObjectKey { Skip, Tag, Active, Pos, Rot, Scale, Sprite, Text, Image, Canvas, Group, Rect, Button, Scroll, Grid, Audio, Particles, Animator, Collider, Mesh, Behaviours, Tweens };
+inline const std::unordered_map<std::string_view, ObjectKey>& objectKeys() {
+    static const std::unordered_map<std::string_view, ObjectKey> keys = {
+        {"name", ObjectKey::Skip}, {"children", ObjectKey::Skip}, {"comment", ObjectKey::Skip},
+        {"tag", ObjectKey::Tag},
+        {"active", ObjectKey::Active},
+        {"pos", ObjectKey::Pos},
+        {"rot", ObjectKey::Rot},
+        {"scale", ObjectKey::Scale},
+        {"sprite", ObjectKey::Sprite},
+        {"text", ObjectKey::Text},
+        {"image", ObjectKey::Image},
+        {"canvas", ObjectKey::Canvas},
+        {"group", ObjectKey::Group},
+        {"rect", ObjectKey::Rect},
+        {"button", ObjectKey::Button},
+        {"scroll", ObjectKey::Scroll},
+        {"grid", ObjectKey::Grid},
+        {"audio", ObjectKey::Audio},
+        {"particles", ObjectKey::Particles},
+        {"animator", ObjectKey::Animator},
+        {"collider", ObjectKey::Collider},
+        {"mesh", ObjectKey::Mesh},
+        {"behaviours", ObjectKey::Behaviours},
+        {"tweens", ObjectKey::Tweens},
+    };
+    return keys;
+}
 
 /// A reference to resolve once the whole scene exists.
 struct PendingRef {
@@ -45,7 +77,7 @@ public:
         for (auto& [k, v] : doc.items())
             if (k != "objects" && k != "comment") fail("", "unknown key \"" + k + "\"");
         if (!doc.contains("objects") || !doc["objects"].is_array()) fail("", "missing \"objects\" list");
-        for (auto& o : doc["objects"]) buildObject(o, nullptr, 0);
+        for (auto& o : doc["objects"]) buildObject(o, nullptr, std::string());
         resolveRefs();
         for (auto& t : tweens_) buildTween(t);
     }
@@ -243,8 +275,8 @@ private:
 
     // --- objects
 
-    void buildObject(const json& jin, Object* parent, int depth) {
-        const std::string parentPath = parent ? parent->path() : "";
+    /// `parentPath` is the parent's path, passed down rather than walked up.
+    void buildObject(const json& jin, Object* parent, const std::string& parentPath) {
         if (!jin.is_object()) fail(parentPath, "an object entry must be a JSON object");
         // Only prefab instances are copied; plain entries are read in place.
         json expanded;
@@ -252,59 +284,97 @@ private:
         const json& j = jin.contains("prefab") ? expanded : jin;
         if (!j.contains("name") || !j["name"].is_string()) fail(parentPath, "an object needs a \"name\"");
         Object* o = scene_.create(j["name"].get<std::string>(), parent);
-        const std::string where = o->path();
+        const std::string where = parentPath + "/" + o->name();
         for (auto& [k, v] : j.items()) {
-            if (k == "name" || k == "children" || k == "comment") continue;
-            else if (k == "tag") o->tag = str(v, where, "tag");
-            else if (k == "active") o->setActive(boolean(v, where, "active"));
-            else if (k == "pos") o->setLocalPosition(vec3(v, where, "pos"));
-            else if (k == "rot") o->setLocalEuler(v.is_number() ? Vec3{0, 0, v.get<float>()} : vec3(v, where, "rot"));
-            else if (k == "scale") {
+            const auto key = objectKeys().find(k);
+            if (key == objectKeys().end()) fail(where, "unknown key \"" + k + "\"");
+            switch (key->second) {
+            case ObjectKey::Skip: break;
+            case ObjectKey::Tag:
+                o->tag = str(v, where, "tag");
+                break;
+            case ObjectKey::Active:
+                o->setActive(boolean(v, where, "active"));
+                break;
+            case ObjectKey::Pos:
+                o->setLocalPosition(vec3(v, where, "pos"));
+                break;
+            case ObjectKey::Rot:
+                o->setLocalEuler(v.is_number() ? Vec3{0, 0, v.get<float>()} : vec3(v, where, "rot"));
+                break;
+            case ObjectKey::Scale: {
                 if (v.is_number()) { const float s = v.get<float>(); o->setLocalScale({s, s, s}); }
                 else o->setLocalScale(vec3(v, where, "scale", {1, 1, 1}));
+                break;
             }
-            else if (k == "sprite") spriteRenderer(*o, v, where);
-            else if (k == "text") text(*o, v, where);
-            else if (k == "image") image(*o, v, where);
-            else if (k == "canvas") {
+            case ObjectKey::Sprite:
+                spriteRenderer(*o, v, where);
+                break;
+            case ObjectKey::Text:
+                text(*o, v, where);
+                break;
+            case ObjectKey::Image:
+                image(*o, v, where);
+                break;
+            case ObjectKey::Canvas: {
                 allowKeys(v, where, "canvas", {"order"});
                 o->add<Canvas>().sortingOrder = v.contains("order") ? int(num(v["order"], where, "order")) : 0;
+                break;
             }
-            else if (k == "group") {
+            case ObjectKey::Group: {
                 allowKeys(v, where, "group", {"alpha"});
                 o->add<CanvasGroup>().alpha = v.contains("alpha") ? num(v["alpha"], where, "alpha") : 1.f;
+                break;
             }
-            else if (k == "rect") {
+            case ObjectKey::Rect: {
                 allowKeys(v, where, "rect", {"size"});
                 o->add<RectTransform>().size = vec2(v.at("size"), where, "size");
+                break;
             }
-            else if (k == "button") button(*o, v, where);
-            else if (k == "scroll") scroll(*o, v, where);
-            else if (k == "grid") grid(*o, v, where);
-            else if (k == "audio") audio(*o, v, where);
-            else if (k == "particles") particles(*o, v, where);
-            else if (k == "animator") animator(*o, v, where);
-            else if (k == "collider") {
+            case ObjectKey::Button:
+                button(*o, v, where);
+                break;
+            case ObjectKey::Scroll:
+                scroll(*o, v, where);
+                break;
+            case ObjectKey::Grid:
+                grid(*o, v, where);
+                break;
+            case ObjectKey::Audio:
+                audio(*o, v, where);
+                break;
+            case ObjectKey::Particles:
+                particles(*o, v, where);
+                break;
+            case ObjectKey::Animator:
+                animator(*o, v, where);
+                break;
+            case ObjectKey::Collider: {
                 allowKeys(v, where, "collider", {"size", "center", "enabled"});
                 auto& c = o->add<BoxCollider>();
                 if (v.contains("size")) c.size = vec3(v["size"], where, "size", {1, 1, 1});
                 if (v.contains("center")) c.center = vec3(v["center"], where, "center");
                 if (v.contains("enabled")) c.enabled = boolean(v["enabled"], where, "enabled");
+                break;
             }
-            else if (k == "mesh") {
+            case ObjectKey::Mesh: {
                 allowKeys(v, where, "mesh", {"enabled"});
                 o->add<MeshRenderer>().enabled = v.contains("enabled") ? boolean(v["enabled"], where, "enabled") : true;
+                break;
             }
-            else if (k == "behaviours") behaviours(*o, v, where);
-            else if (k == "tweens") {
+            case ObjectKey::Behaviours:
+                behaviours(*o, v, where);
+                break;
+            case ObjectKey::Tweens: {
                 if (!v.is_array()) fail(where, "\"tweens\" must be a list");
                 for (auto& t : v) tweens_.push_back({o, where, t});
+                break;
             }
-            else fail(where, "unknown key \"" + k + "\"");
+            }
         }
         if (j.contains("children")) {
             if (!j["children"].is_array()) fail(where, "\"children\" must be a list");
-            for (auto& c : j["children"]) buildObject(c, o, depth + 1);
+            for (auto& c : j["children"]) buildObject(c, o, where);
         }
     }
 
