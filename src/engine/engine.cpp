@@ -96,9 +96,10 @@ void Engine::frame(float baseDt) {
 
 void Engine::runStarts() {
     if (pendingStart_.empty()) return;
-    // Starts may add behaviours; those start next frame.
-    auto list = std::move(pendingStart_);
-    pendingStart_.clear();
+    // Starts may add behaviours; those start next frame. The two lists trade
+    // places so neither gives up its storage (no allocation per frame).
+    std::vector<Behaviour*>& list = startScratch_;
+    list.swap(pendingStart_);
     for (size_t i = 0; i < list.size(); ++i) {
         Behaviour* b = list[i];
         if (!b || b->destroyed_ || b->started_) continue;
@@ -106,6 +107,7 @@ void Engine::runStarts() {
         b->started_ = true;
         b->start();
     }
+    list.clear();
 }
 
 void Engine::runUpdates() {

@@ -193,6 +193,7 @@ private:
 
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> pendingStart_;
+    std::vector<Behaviour*> startScratch_;
     std::vector<std::unique_ptr<Behaviour>> graveyard_;
     bool behavioursDirty_ = false;
 
