@@ -129,11 +129,24 @@ private:
         return prefabs_.emplace(name, std::move(pf)).first->second;
     }
 
+    /// A copy of `j` with its parameter references replaced: the tree is copied
+    /// whole (cheaper than rebuilding it key by key), then only the strings
+    /// that refer to parameters are rewritten in place.
     static json substitute(const json& j, const json& params) {
+        json out = j;
+        substituteInPlace(out, params);
+        return out;
+    }
+
+    static void substituteInPlace(json& j, const json& params) {
         if (j.is_string()) {
             const std::string& s = j.get_ref<const std::string&>();
-            if (s.size() > 1 && s[0] == '$' && s[1] != '{' && params.contains(s.substr(1))) return params[s.substr(1)];
-            if (s.find("${") == std::string::npos) return j;
+            if (s.find('$') == std::string::npos) return;
+            if (s.size() > 1 && s[0] == '$' && s[1] != '{' && params.contains(s.substr(1))) {
+                j = params[s.substr(1)];
+                return;
+            }
+            if (s.find("${") == std::string::npos) return;
             std::string out;
             for (size_t i = 0; i < s.size();) {
                 if (s.compare(i, 2, "${") == 0) {
@@ -150,19 +163,11 @@ private:
                 }
                 out += s[i++];
             }
-            return out;
+            j = std::move(out);
+            return;
         }
-        if (j.is_array()) {
-            json out = json::array();
-            for (auto& e : j) out.push_back(substitute(e, params));
-            return out;
-        }
-        if (j.is_object()) {
-            json out = json::object();
-            for (auto& [k, v] : j.items()) out[k] = substitute(v, params);
-            return out;
-        }
-        return j;
+        if (j.is_array() || j.is_object())
+            for (auto& e : j) substituteInPlace(e, params);
     }
 
     // --- values
