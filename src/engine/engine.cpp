@@ -352,31 +352,10 @@ Object* Engine::find(std::string_view name) const {
 Object* Engine::findPath(std::string_view path) const {
     if (path.empty()) return nullptr;
     if (path[0] != '/') {
-        // "Name", or "Name/#1/Child": the first segment by scene-wide lookup.
+        // "Name", or "Name/#1/Child": the first segment by the scene-wide lookup.
         const size_t slash = path.find('/');
         Object* o = find(path.substr(0, slash));
-        if (!o || slash == std::string_view::npos) return o;
-        std::string rest = "/" + std::string(path.substr(slash + 1));
-        // Walk the remaining segments below o.
-        std::string_view r = rest;
-        r.remove_prefix(1);
-        while (o) {
-            const size_t s = r.find('/');
-            const std::string_view seg = r.substr(0, s);
-            Object* next = nullptr;
-            if (!seg.empty() && seg[0] == '#') {
-                char* end = nullptr;
-                const std::string num(seg.substr(1));
-                const long idx = std::strtol(num.c_str(), &end, 10);
-                if (!num.empty() && *end == 0 && idx >= 0) next = o->child(size_t(idx));
-            } else {
-                for (Object* c : o->children()) if (c->name() == seg) { next = c; break; }
-            }
-            o = next;
-            if (s == std::string_view::npos) break;
-            r.remove_prefix(s + 1);
-        }
-        return o;
+        return slash == std::string_view::npos ? o : descend(o, path.substr(slash + 1));
     }
     if (scene_) if (Object* o = scene_->findPath(path)) return o;
     return persistent_->findPath(path);

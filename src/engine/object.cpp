@@ -1,6 +1,7 @@
 #include "engine/object.hpp"
 
 #include <cassert>
+#include <charconv>
 
 #include "engine/behaviour.hpp"
 #include "engine/registry.hpp"
@@ -124,6 +125,33 @@ void Object::copyComponentsFrom(const Object& other) {
     std::apply([&](auto&... dst) {
         std::apply([&](const auto&... src) { (detail_object::copyOne(dst, src), ...); }, other.components_);
     }, components_);
+}
+
+Object* pick(const std::vector<Object*>& list, std::string_view seg) {
+    if (seg.empty()) return nullptr;
+    if (seg[0] == '#') {
+        size_t idx = 0;
+        const char* end = seg.data() + seg.size();
+        auto [p, ec] = std::from_chars(seg.data() + 1, end, idx);
+        if (ec != std::errc() || p != end || seg.size() < 2) return nullptr;
+        return idx < list.size() ? list[idx] : nullptr;
+    }
+    for (Object* o : list)
+        if (o->name() == seg) return o;
+    return nullptr;
+}
+
+Object* descend(Object* from, std::string_view path) {
+    Object* cur = from;
+    while (cur) {
+        const size_t slash = path.find('/');
+        const std::string_view seg = path.substr(0, slash);
+        if (seg == "..") cur = cur->parent();
+        else if (seg != ".") cur = pick(cur->children(), seg);
+        if (slash == std::string_view::npos) return cur;
+        path.remove_prefix(slash + 1);
+    }
+    return nullptr;
 }
 
 } // namespace engine

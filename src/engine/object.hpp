@@ -119,6 +119,13 @@ private:
     uint32_t order_ = 0; ///< preorder index, refreshed by the scene when stale
 };
 
+/// Walks a relative path from `from`: segments separated by '/', each a child's
+/// name, "#n" (child n, from 0), "." (itself) or ".." (the parent). An empty,
+/// malformed or missing segment gives nullptr.
+Object* descend(Object* from, std::string_view path);
+/// The object that a "#n" or name segment picks from `list`, or nullptr.
+Object* pick(const std::vector<Object*>& list, std::string_view segment);
+
 // Null-safe helpers: a missing object or component makes the step do nothing.
 inline Object* childOf(Object* o, size_t i) { return o ? o->child(i) : nullptr; }
 inline void setActive(Object* o, bool on) { if (o) o->setActive(on); }

@@ -84,29 +84,9 @@ Object* Scene::root(std::string_view name) const {
 Object* Scene::findPath(std::string_view path) const {
     if (path.empty() || path[0] != '/') return nullptr;
     path.remove_prefix(1);
-    Object* cur = nullptr;
-    bool first = true;
-    while (true) {
-        const size_t slash = path.find('/');
-        const std::string_view seg = path.substr(0, slash);
-        if (seg.empty()) return nullptr;
-        const std::vector<Object*>& list = first ? roots_ : cur->children_;
-        Object* next = nullptr;
-        if (seg[0] == '#') {
-            size_t idx = 0;
-            auto [p, ec] = std::from_chars(seg.data() + 1, seg.data() + seg.size(), idx);
-            if (ec != std::errc() || p != seg.data() + seg.size() || idx >= list.size()) return nullptr;
-            next = list[idx];
-        } else {
-            for (Object* o : list)
-                if (o->name_ == seg) { next = o; break; }
-        }
-        if (!next) return nullptr;
-        cur = next;
-        first = false;
-        if (slash == std::string_view::npos) return cur;
-        path.remove_prefix(slash + 1);
-    }
+    const size_t slash = path.find('/');
+    Object* root = pick(roots_, path.substr(0, slash));
+    return slash == std::string_view::npos ? root : descend(root, path.substr(slash + 1));
 }
 
 void Scene::destroy(Object* o) {

@@ -633,32 +633,9 @@ private:
     void addBehaviour(Object& o, std::unique_ptr<Behaviour> b) { SceneLoader::adopt(o, std::move(b)); }
 
     Object* resolve(Object* owner, const std::string& path, const std::string& where, const std::string& what) {
-        Object* r = nullptr;
-        if (path == ".") r = owner;
-        else if (path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0) {
-            r = owner;
-            std::string_view rest = path;
-            while (r && !rest.empty()) {
-                const size_t s = rest.find('/');
-                const std::string_view seg = rest.substr(0, s);
-                if (seg == "..") r = r->parent();
-                else if (seg == "." || seg.empty()) {}
-                else if (seg[0] == '#') {
-                    const std::string num(seg.substr(1));
-                    char* end = nullptr;
-                    const long idx = std::strtol(num.c_str(), &end, 10);
-                    r = (!num.empty() && *end == 0 && idx >= 0) ? r->child(size_t(idx)) : nullptr;
-                } else {
-                    Object* next = nullptr;
-                    for (Object* c : r->children()) if (c->name() == seg) { next = c; break; }
-                    r = next;
-                }
-                if (s == std::string_view::npos) break;
-                rest.remove_prefix(s + 1);
-            }
-        } else {
-            r = scene_.findPath(path);
-        }
+        // ".", "./Child/#0", "../Sibling": relative to the owner; else from a root.
+        const bool relative = path == "." || path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0;
+        Object* r = relative ? descend(owner, path) : scene_.findPath(path);
         if (!r) fail(where, what + "reference \"" + path + "\" resolves to nothing");
         return r;
     }
