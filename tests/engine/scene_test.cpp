@@ -42,6 +42,12 @@ TEST(SceneFind, PathForms) {
     EXPECT_EQ(fx.engine().findPath("GemsBar/#1"), nullptr);       // by name needs it active
     canvas->setActive(true);
     EXPECT_EQ(fx.engine().findPath("GemsBar/#1/#0"), inner);
+    // Relative walks, as scene-file references use them.
+    EXPECT_EQ(engine::descend(inner, "."), inner);
+    EXPECT_EQ(engine::descend(inner, "../../#0"), fx.engine().findPath("/Canvas/GemsBar/Icon"));
+    EXPECT_EQ(engine::descend(bar, "./Count/Inner"), inner);
+    for (const char* bad : {"", "Count//Inner", "#", "#-1", "#1x", "../../../.."})
+        EXPECT_EQ(engine::descend(bar, bad), nullptr) << bad;
     EXPECT_EQ(fx.engine().findPath("/Canvas/#9"), nullptr);
     EXPECT_EQ(fx.engine().findPath("/Canvas/#x"), nullptr);
     EXPECT_EQ(fx.engine().findPath("/Nope"), nullptr);
