@@ -71,6 +71,9 @@ std::unique_ptr<Player> makePlayer();
 /// in styling scenes and reports each contest when it presses Next.
 std::unique_ptr<Player> makeStylingPlayer();
 
+/// Whether a scene is a styling scene (the styling stage and its judging).
+bool isStylingScene(std::string_view sceneName);
+
 /// Game seconds autoplay allows for each contest before it gives up.
 inline constexpr double kAutoplaySecondsPerContest = 600;
 

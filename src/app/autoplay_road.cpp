@@ -38,10 +38,9 @@ private:
 
 } // namespace detail_autoplay_road
 
-bool RoadDriver::inStylingStage(const engine::Engine& e) {
-    const std::string& s = e.scene() ? e.scene()->name() : std::string();
-    return s == "Mode1" || s == "Mode4" || s == "Mode5";
-}
+bool isStylingScene(std::string_view name) { return name == "Mode1" || name == "Mode4" || name == "Mode5"; }
+
+bool RoadDriver::inStylingStage(const engine::Engine& e) { return e.scene() && isStylingScene(e.scene()->name()); }
 
 bool RoadDriver::act(engine::Engine& e, AutoplayRun& run) {
     namespace d = detail_autoplay_road;

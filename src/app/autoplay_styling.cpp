@@ -34,8 +34,6 @@ namespace detail_autoplay_styling {
 
 using engine::Object;
 
-bool isStylingScene(const std::string& name) { return name == "Mode1" || name == "Mode4" || name == "Mode5"; }
-
 bool visible(const Object* o) { return o && o->activeInHierarchy(); }
 
 /// The name of the sprite an item button shows (its child 0's image).
