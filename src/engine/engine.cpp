@@ -431,9 +431,9 @@ Object* Engine::cloneTree(Object* src, Object* parent, std::vector<std::pair<Obj
     Object* c = parent ? parent->scene()->create(src->name(), parent) : scene_->create(src->name(), nullptr);
     c->tag = src->tag;
     c->active_ = src->active_;
-    c->localPos_ = src->localPos_;
-    c->localEuler_ = src->localEuler_;
-    c->localScale_ = src->localScale_;
+    c->setLocalPosition(src->localPosition());
+    c->setLocalEuler(src->localEuler());
+    c->setLocalScale(src->localScale());
     c->copyComponentsFrom(*src);
     c->componentsChanged();
     map.emplace_back(src, c);

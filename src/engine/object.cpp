@@ -9,22 +9,23 @@
 
 namespace engine {
 
-Object::Object(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+Object::Object(Scene* scene, std::string name)
+    : tf_(gTransforms.acquire()), scene_(scene), name_(std::move(name)) {}
 
-Object::~Object() = default;
+Object::~Object() { gTransforms.release(tf_); }
 
 bool Object::isDead(const Behaviour& b) { return b.destroyed(); }
 
 void Object::setName(std::string name) {
-    if (scene_ && !destroyed_) scene_->unindexName(this);
+    if (scene_ && !destroyed()) scene_->unindexName(this);
     name_ = std::move(name);
-    if (scene_ && !destroyed_) scene_->indexName(this);
+    if (scene_ && !destroyed()) scene_->indexName(this);
 }
 
 bool Object::activeInHierarchy() const {
     for (const Object* o = this; o; o = o->parent_)
         if (!o->active_) return false;
-    return !destroyed_;
+    return !destroyed();
 }
 
 void Object::stopSequencesBelow() {
@@ -80,7 +81,7 @@ void Object::componentsChanged() {
 }
 
 Affine Object::localMatrix() const {
-    Affine m = Affine::trs(localPos_, localEuler_.z, localScale_);
+    Affine m = Affine::trs(gTransforms.pos(tf_), gTransforms.euler(tf_).z, gTransforms.scale(tf_));
     if (get<Canvas>()) {
         constexpr float k = 20.f / 1920.f; // canvas pixels to world units
         m.a *= k; m.b *= k; m.c *= k; m.d *= k;
@@ -95,16 +96,17 @@ Affine Object::worldMatrix() const {
 }
 
 Vec3 Object::position() const {
-    return parent_ ? parent_->worldMatrix().apply(localPos_) : localPos_;
+    const Vec3 p = localPosition();
+    return parent_ ? parent_->worldMatrix().apply(p) : p;
 }
 
 void Object::setPosition(Vec3 world) {
-    localPos_ = parent_ ? parent_->worldMatrix().applyInverse(world) : world;
+    setLocalPosition(parent_ ? parent_->worldMatrix().applyInverse(world) : world);
 }
 
 Vec3 Object::euler() const {
-    Vec3 e = localEuler_;
-    for (const Object* o = parent_; o; o = o->parent_) e.z += o->localEuler_.z;
+    Vec3 e = localEuler();
+    for (const Object* o = parent_; o; o = o->parent_) e.z += o->localEuler().z;
     return e;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/components.hpp"
 #include "engine/math.hpp"
+#include "engine/transform_store.hpp"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ struct TypeInfo;
 
 /// A scene object: name, tag, active flag, hierarchy, transform, at most one
 /// component of each kind, and any number of behaviours.
-class alignas(64) Object {
+class Object {
 public:
     Object(Scene* scene, std::string name);
     ~Object();
@@ -31,7 +32,7 @@ public:
     bool activeInHierarchy() const;
     /// Deactivating ends the timed sequences of the behaviours below.
     void setActive(bool active);
-    bool destroyed() const { return destroyed_; }
+    bool destroyed() const { return gTransforms.dead(tf_); }
 
     Scene* scene() const { return scene_; }
     Object* parent() const { return parent_; }
@@ -45,19 +46,21 @@ public:
     std::string path() const; ///< "/Root/Child" from its root
 
     // Transform. Rotation is euler degrees; the world transform uses z rotation.
-    Vec3 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec3 p) { localPos_ = p; }
-    Vec3 localEuler() const { return localEuler_; }
-    void setLocalEuler(Vec3 e) { localEuler_ = e; }
-    Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 localPosition() const { return gTransforms.pos(tf_); }
+    void setLocalPosition(Vec3 p) { gTransforms.pos(tf_) = p; }
+    Vec3 localEuler() const { return gTransforms.euler(tf_); }
+    void setLocalEuler(Vec3 e) { gTransforms.euler(tf_) = e; }
+    Vec3 localScale() const { return gTransforms.scale(tf_); }
+    void setLocalScale(Vec3 s) { gTransforms.scale(tf_) = s; }
+    /// This object's slot in the transform store.
+    uint32_t transformSlot() const { return tf_; }
     /// A canvas root also scales canvas pixels to world units.
     Affine localMatrix() const;
     Affine worldMatrix() const;
     Vec3 position() const;
     void setPosition(Vec3 world);
     Vec3 euler() const;  ///< world rotation (z through the parents)
-    void rotateZ(float degrees) { localEuler_.z += degrees; }
+    void rotateZ(float degrees) { gTransforms.euler(tf_).z += degrees; }
 
     // Components: null when absent.
     template <class C> C* get() const { return std::get<std::unique_ptr<C>>(components_).get(); }
@@ -98,13 +101,11 @@ private:
     void stopSequencesBelow();
     void componentsChanged();
 
-    // The transform and the flags every tween step reads come first, together
-    // on one cache line.
-    Vec3 localPos_;
-    Vec3 localEuler_;
-    Vec3 localScale_{1, 1, 1};
+    void markDestroyed() { gTransforms.setDead(tf_); }
+
+    // The local transform and the destroyed flag live in the transform store.
+    uint32_t tf_;
     bool active_ = true;
-    bool destroyed_ = false;
     Object* parent_ = nullptr;
     Scene* scene_;
     std::string name_;

@@ -90,13 +90,13 @@ Object* Scene::findPath(std::string_view path) const {
 }
 
 void Scene::destroy(Object* o) {
-    if (!o || o->destroyed_ || o->scene_ != this) return;
+    if (!o || o->destroyed() || o->scene_ != this) return;
     o->setParent(nullptr);
     for (size_t i = 0; i < roots_.size(); ++i)
         if (roots_[i] == o) { roots_.erase(roots_.begin() + static_cast<long>(i)); break; }
     auto mark = [this](Object* x) {
         unindexName(x);
-        x->destroyed_ = true;
+        x->markDestroyed();
         --live_;
     };
     visit(o, mark);

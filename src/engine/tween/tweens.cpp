@@ -26,21 +26,24 @@ enum Flags : uint8_t {
     kHasCallback = 16,
 };
 
-/// The per-tween state the step touches; kept at 56 bytes, in creation order.
+/// The per-tween state the step touches; kept at 52 bytes, in creation order.
+/// The target is its transform-store slot, so the common step reads and
+/// writes packed transform arrays and never the object itself.
 struct Hot {
-    Object* target;
     Vec3 from, to;      ///< the current leg (a yoyo swaps them at each turn)
     float elapsed;      ///< seconds into the current leg; minus the delay left before the start
     float duration;
     float invDuration;  ///< 1 / duration (0 for a zero-length tween)
     int32_t legs;       ///< legs left including the current one; -1 = endless
     uint32_t slot;      ///< handle slot
+    uint32_t tf;        ///< the target's transform slot
     TweenProp prop;
     Ease ease;
     uint8_t flags;
+    uint8_t life;       ///< the target slot's life stamp when the tween began; a change means it is gone
 };
 
-static_assert(sizeof(Hot) == 56);
+static_assert(sizeof(Hot) == 52);
 
 /// Handle bookkeeping, off the hot array.
 struct Slot {
@@ -48,15 +51,14 @@ struct Slot {
     uint32_t dense = 0;  ///< index into the hot array while in use
     uint32_t nextFree = 0;
     uint32_t id = 0;     ///< interned id of the tween in this slot, 0 = none
+    Object* target = nullptr;
 };
 
 constexpr uint32_t kNoSlot = 0xffffffffu;
 
 /// The curves most tweens use, inline in the step loop (the same arithmetic as
-/// easef); every other curve goes through easef.
-inline float quickEase(Ease e, float t) {
-    if (t <= 0) return 0;
-    if (t >= 1) return 1;
+/// easef); every other curve goes through easef. For 0 < t < 1.
+inline float midEase(Ease e, float t) {
     switch (e) {
     case Ease::Linear: return t;
     case Ease::QuadOut: return 1 - (1 - t) * (1 - t);
@@ -68,10 +70,16 @@ inline float quickEase(Ease e, float t) {
     }
 }
 
+/// midEase for any t, with the endpoints exact.
+inline float quickEase(Ease e, float t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    return midEase(e, t);
+}
+
 /// Reads the animated value; false when the target lacks the component.
-inline bool readValue(const Hot& h, Vec3& out) {
-    Object& o = *h.target;
-    switch (h.prop) {
+inline bool readValue(TweenProp prop, Object& o, Vec3& out) {
+    switch (prop) {
     case TweenProp::Position: out = o.position(); return true;
     case TweenProp::LocalPosition: out = o.localPosition(); return true;
     case TweenProp::PositionX: out.x = o.position().x; return true;
@@ -106,9 +114,8 @@ inline bool readValue(const Hot& h, Vec3& out) {
 }
 
 /// Writes the animated value; false when the target lacks the component.
-inline bool writeValue(const Hot& h, Vec3 v) {
-    Object& o = *h.target;
-    switch (h.prop) {
+inline bool writeValue(TweenProp prop, Object& o, Vec3 v) {
+    switch (prop) {
     case TweenProp::Position: o.setPosition(v); return true;
     case TweenProp::LocalPosition: o.setLocalPosition(v); return true;
     case TweenProp::PositionX: { Vec3 p = o.position(); p.x = v.x; o.setPosition(p); return true; }
@@ -178,6 +185,7 @@ struct Tweens::Impl {
         ++slots[s].gen;
         slots[s].nextFree = freeHead;
         slots[s].id = 0;
+        slots[s].target = nullptr;
         freeHead = s;
     }
 
@@ -189,8 +197,11 @@ struct Tweens::Impl {
         if (h.flags & detail_tweens::kHasCallback) callbacks[h.slot] = nullptr;
     }
 
+    Object& target(const Hot& h) { return *slots[h.slot].target; }
+    bool write(const Hot& h, Vec3 v) { return detail_tweens::writeValue(h.prop, target(h), v); }
+
     void finish(Hot& h, Vec3 last) {
-        detail_tweens::writeValue(h, last);
+        write(h, last);
         if (h.flags & detail_tweens::kHasCallback) {
             due.push_back(std::move(callbacks[h.slot]));
             h.flags &= static_cast<uint8_t>(~detail_tweens::kHasCallback);
@@ -216,8 +227,8 @@ struct Tweens::Impl {
         const float k = detail_tweens::quickEase(h.ease, h.elapsed * h.invDuration);
         const Vec3 v{h.from.x + (h.to.x - h.from.x) * k, h.from.y + (h.to.y - h.from.y) * k,
                      h.from.z + (h.to.z - h.from.z) * k};
-        if (h.prop == TweenProp::LocalPosition) [[likely]] h.target->setLocalPosition(v);
-        else if (!detail_tweens::writeValue(h, v)) markDead(h);
+        if (h.prop == TweenProp::LocalPosition) [[likely]] gTransforms.pos(h.tf) = v;
+        else if (!write(h, v)) markDead(h);
     }
 
     [[gnu::noinline]] void advanceSlow(Hot& h, float dt) {
@@ -225,14 +236,14 @@ struct Tweens::Impl {
         h.elapsed += dt;
         if (!(h.flags & kStarted)) {
             if (h.elapsed < -kDelaySlack) return;
-            if (!readValue(h, h.from)) { markDead(h); return; }
+            if (!readValue(h.prop, target(h), h.from)) { markDead(h); return; }
             h.flags |= kStarted;
             if (h.elapsed < 0) h.elapsed = 0;
         }
         if (h.elapsed >= legEnd(h.duration)) {
             if (h.duration <= 0) {
                 // Zero-length legs all end now; an endless one holds its end value.
-                if (h.legs < 0) { h.elapsed = 0; if (!writeValue(h, h.to)) markDead(h); return; }
+                if (h.legs < 0) { h.elapsed = 0; if (!write(h, h.to)) markDead(h); return; }
                 const bool back = (h.flags & kYoyo) && h.legs % 2 == 0;
                 finish(h, back ? h.from : h.to);
                 return;
@@ -260,9 +271,13 @@ struct Tweens::Impl {
         hot.resize(w);
     }
 
+    /// A tween whose target object is gone (its slot's life stamp moved on).
+    static bool orphaned(const Hot& h) { return gTransforms.life(h.tf) != h.life; }
+
+    /// Kills the tweens `pred` picks; orphans die first, so `pred` only sees live targets.
     template <class Pred> void killIf(Pred pred) {
         for (Hot& h : hot)
-            if (!(h.flags & detail_tweens::kDead) && pred(h)) markDead(h);
+            if (!(h.flags & detail_tweens::kDead) && (orphaned(h) || pred(h))) markDead(h);
         if (!stepping) compact();
     }
 
@@ -338,9 +353,10 @@ TweenRef Tweens::to(Object* target, TweenProp prop, Vec3 end, float duration) {
     Impl& m = *impl_;
     const uint32_t s = m.allocSlot();
     m.slots[s].dense = static_cast<uint32_t>(m.hot.size());
+    m.slots[s].target = target;
     const float d = std::max(0.f, duration);
-    m.hot.push_back(detail_tweens::Hot{target, Vec3{}, end, 0.f, d, d > 0 ? 1 / d : 0.f, 1, s, prop,
-                                       kDefaultEase, 0});
+    m.hot.push_back(detail_tweens::Hot{Vec3{}, end, 0.f, d, d > 0 ? 1 / d : 0.f, 1, s, target->transformSlot(),
+                                       prop, kDefaultEase, 0, gTransforms.life(target->transformSlot())});
     ++m.live;
     return TweenRef(this, s, m.slots[s].gen);
 }
@@ -353,14 +369,31 @@ void Tweens::step(float dt) {
     // Completion callbacks are only queued here, so nothing reallocates `hot`.
     using detail_tweens::kDead;
     using detail_tweens::kPaused;
+    using detail_tweens::kStarted;
     auto& hot = m.hot;
     detail_tweens::Hot* data = hot.data();
     const size_t n = hot.size();
     size_t w = 0;
     for (size_t i = 0; i < n; ++i) {
         detail_tweens::Hot& h = data[i];
+        // Most tweens, most frames: a running local-position tween in mid-leg.
+        if ((h.flags & (kStarted | kPaused | kDead)) == kStarted && h.prop == TweenProp::LocalPosition &&
+            !Impl::orphaned(h)) [[likely]] {
+            const float e = h.elapsed + dt;
+            if (e < detail_tweens::legEnd(h.duration)) [[likely]] {
+                h.elapsed = e;
+                const float k = detail_tweens::midEase(h.ease, e * h.invDuration);
+                Vec3& p = gTransforms.pos(h.tf);
+                p.x = h.from.x + (h.to.x - h.from.x) * k;
+                p.y = h.from.y + (h.to.y - h.from.y) * k;
+                p.z = h.from.z + (h.to.z - h.from.z) * k;
+                if (w != i) [[unlikely]] { data[w] = h; m.slots[h.slot].dense = static_cast<uint32_t>(w); }
+                ++w;
+                continue;
+            }
+        }
         if (!(h.flags & kDead)) {
-            if (h.target->destroyed()) [[unlikely]] m.markDead(h);
+            if (Impl::orphaned(h)) [[unlikely]] m.markDead(h);
             else if (!(h.flags & kPaused)) m.advance(h, dt);
         }
         if (h.flags & kDead) [[unlikely]] { m.freeSlot(h.slot); continue; }
@@ -393,11 +426,11 @@ void Tweens::pause(std::string_view id) {
 }
 
 void Tweens::killTarget(const Object* target) {
-    impl_->killIf([target](const detail_tweens::Hot& h) { return h.target == target; });
+    impl_->killIf([this, target](const detail_tweens::Hot& h) { return impl_->slots[h.slot].target == target; });
 }
 
 void Tweens::killScene(const Scene* scene) {
-    impl_->killIf([scene](const detail_tweens::Hot& h) { return h.target->scene() == scene; });
+    impl_->killIf([this, scene](const detail_tweens::Hot& h) { return impl_->slots[h.slot].target->scene() == scene; });
 }
 
 void Tweens::killAll() {
@@ -408,7 +441,8 @@ size_t Tweens::liveCount() const { return impl_->live; }
 
 bool Tweens::isTweening(const Object* target) const {
     for (const auto& h : impl_->hot)
-        if (h.target == target && !(h.flags & detail_tweens::kDead) && !h.target->destroyed()) return true;
+        if (impl_->slots[h.slot].target == target && !(h.flags & detail_tweens::kDead) && !Impl::orphaned(h))
+            return true;
     return false;
 }
 
