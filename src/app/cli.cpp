@@ -166,7 +166,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     else if (!o.screenshot.empty()) o.mode = Mode::Screenshot;
     else if (o.headless || scriptGiven) o.mode = Mode::Headless;
     else o.mode = Mode::Window;
-    if (o.mode == Mode::Headless && o.script.empty()) o.script = "-";
+    if (o.mode == Mode::Headless && o.script.empty()) o.script.assign(1, '-'); // not = "-": GCC 12 warns falsely (-Wrestrict) on that in Release
     if (o.mode != Mode::Window) o.headless = true;
     return r;
 }
