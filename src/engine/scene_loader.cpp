@@ -1,6 +1,7 @@
 #include "engine/scene_loader.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/data_node.hpp"
 #include "engine/engine.hpp"
 #include "engine/registry.hpp"
 #include "engine/scene.hpp"
@@ -64,20 +66,34 @@ struct PendingRef {
 struct PendingTween {
     Object* target;
     std::string ownerPath;
-    json data;
+    json data; ///< parameters applied: kept until every object exists
 };
+
+/// An object entry's keys and values in key order: a plain entry's own, or a
+/// prefab instance's (the prefab's object, with the instance's keys over it).
+using Entry = std::pair<std::string_view, DataNode>;
+using Entries = std::vector<Entry>;
+
+inline const DataNode* findEntry(const Entries& es, std::string_view key) {
+    for (const auto& e : es)
+        if (e.first == key) return &e.second;
+    return nullptr;
+}
 
 class Builder {
 public:
     Builder(Engine& e, Registry& r, Resources& res, std::string file, Scene& scene, std::map<std::string, json>& prefabs)
         : engine_(e), registry_(r), resources_(res), file_(std::move(file)), scene_(scene), prefabs_(prefabs) {}
 
-    void buildRoot(const json& doc) {
+    void buildRoot(const json& docJson) {
+        const DataNode doc(&docJson, nullptr);
         if (!doc.is_object()) fail("", "the file must hold a JSON object");
-        for (auto& [k, v] : doc.items())
+        doc.forEachMember([&](const std::string& k, DataNode) {
             if (k != "objects" && k != "comment") fail("", "unknown key \"" + k + "\"");
-        if (!doc.contains("objects") || !doc["objects"].is_array()) fail("", "missing \"objects\" list");
-        for (auto& o : doc["objects"]) buildObject(o, nullptr, std::string());
+        });
+        const DataNode objects = doc["objects"];
+        if (!objects.is_array()) fail("", "missing \"objects\" list");
+        objects.forEachElement([&](DataNode o) { buildObject(o, nullptr, std::string()); });
         resolveRefs();
         for (auto& t : tweens_) buildTween(t);
     }
@@ -89,30 +105,51 @@ private:
 
     // --- prefabs
 
-    json expandPrefab(const json& inst, const std::string& where, int depth) {
+    /// The entries of a prefab instance: the prefab's object read with the
+    /// instance's parameters, the instance's own keys over it. A prefab whose
+    /// object names a prefab again derives from it.
+    Entries expandPrefab(const Entries& inst, const std::string& where, int depth) {
         if (depth > 8) fail(where, "prefabs nested too deeply");
-        const std::string name = inst.at("prefab").get<std::string>();
+        const DataNode* nameNode = findEntry(inst, "prefab");
+        if (!nameNode->is_string()) fail(where, "\"prefab\" must be a name");
+        const std::string& name = nameNode->text();
         if (name.find('/') != std::string::npos || name.find("..") != std::string::npos)
             fail(where, "bad prefab name \"" + name + "\"");
         const json& pf = prefab(name, where);
-        if (!pf.is_object() || !pf.contains("object")) fail(where, "prefab \"" + name + "\" has no \"object\"");
-        json params = pf.value("params", json::object());
-        if (inst.contains("params")) {
-            if (!inst["params"].is_object()) fail(where, "\"params\" must be an object");
-            for (auto& [k, v] : inst["params"].items()) {
-                if (!params.contains(k)) fail(where, "prefab \"" + name + "\" has no parameter \"" + k + "\"");
-                params[k] = v;
-            }
+        if (!pf.is_object() || !pf.contains("object") || !pf["object"].is_object())
+            fail(where, "prefab \"" + name + "\" has no \"object\"");
+
+        PrefabParams& params = params_.emplace_back();
+        params.texts = &texts_;
+        if (auto it = pf.find("params"); it != pf.end()) {
+            if (!it->is_object()) fail(where, "prefab \"" + name + "\": \"params\" must be an object");
+            for (auto p = it->begin(); p != it->end(); ++p) params.values.emplace_back(p.key(), DataNode(&p.value(), nullptr));
         }
-        for (auto& [k, v] : params.items())
+        if (const DataNode* given = findEntry(inst, "params")) {
+            if (!given->is_object()) fail(where, "\"params\" must be an object");
+            given->forEachMember([&](const std::string& k, DataNode v) {
+                DataNode* slot = params.find(k);
+                if (!slot) fail(where, "prefab \"" + name + "\" has no parameter \"" + k + "\"");
+                *slot = v;
+            });
+        }
+        for (auto& [k, v] : params.values)
             if (v.is_null()) fail(where, "prefab \"" + name + "\" needs parameter \"" + k + "\"");
-        json obj = substitute(pf["object"], params);
-        for (auto& [k, v] : inst.items()) {
-            if (k == "prefab" || k == "params") continue;
-            obj[k] = v; // instance keys override the prefab's
+
+        // Both lists are in key order; merge them, the instance winning.
+        Entries own;
+        DataNode(&pf["object"], &params).forEachMember([&](const std::string& k, DataNode v) { own.emplace_back(k, v); });
+        Entries merged;
+        merged.reserve(own.size() + inst.size());
+        size_t a = 0, b = 0;
+        while (a < own.size() || b < inst.size()) {
+            if (b < inst.size() && (inst[b].first == "prefab" || inst[b].first == "params")) { ++b; continue; }
+            if (b == inst.size() || (a < own.size() && own[a].first < inst[b].first)) { merged.push_back(own[a++]); continue; }
+            if (a < own.size() && own[a].first == inst[b].first) ++a;
+            merged.push_back(inst[b++]);
         }
-        if (obj.contains("prefab")) return expandPrefab(obj, where, depth + 1);
-        return obj;
+        if (findEntry(merged, "prefab")) return expandPrefab(merged, where, depth + 1);
+        return merged;
     }
 
     /// A prefab file, parsed once per loader.
@@ -129,95 +166,53 @@ private:
         return prefabs_.emplace(name, std::move(pf)).first->second;
     }
 
-    /// A copy of `j` with its parameter references replaced: the tree is copied
-    /// whole (cheaper than rebuilding it key by key), then only the strings
-    /// that refer to parameters are rewritten in place.
-    static json substitute(const json& j, const json& params) {
-        json out = j;
-        substituteInPlace(out, params);
-        return out;
-    }
-
-    static void substituteInPlace(json& j, const json& params) {
-        if (j.is_string()) {
-            const std::string& s = j.get_ref<const std::string&>();
-            if (s.find('$') == std::string::npos) return;
-            if (s.size() > 1 && s[0] == '$' && s[1] != '{' && params.contains(s.substr(1))) {
-                j = params[s.substr(1)];
-                return;
-            }
-            if (s.find("${") == std::string::npos) return;
-            std::string out;
-            for (size_t i = 0; i < s.size();) {
-                if (s.compare(i, 2, "${") == 0) {
-                    const size_t end = s.find('}', i);
-                    if (end != std::string::npos) {
-                        const std::string key = s.substr(i + 2, end - i - 2);
-                        if (params.contains(key)) {
-                            const json& v = params[key];
-                            out += v.is_string() ? v.get<std::string>() : v.dump();
-                            i = end + 1;
-                            continue;
-                        }
-                    }
-                }
-                out += s[i++];
-            }
-            j = std::move(out);
-            return;
-        }
-        if (j.is_array() || j.is_object())
-            for (auto& e : j) substituteInPlace(e, params);
-    }
-
     // --- values
 
-    Vec3 vec3(const json& j, const std::string& where, const char* key, Vec3 def = {}) {
-        if (j.is_number()) { const float s = j.get<float>(); return {s, s, def.z == 0 && std::string(key) == "scale" ? s : s}; }
+    Vec3 vec3(DataNode j, const std::string& where, const char* key, Vec3 def = {}) {
+        if (j.is_number()) { const float s = j.get<float>(); return {s, s, s}; }
         if (!j.is_array() || j.size() < 2 || j.size() > 3) fail(where, std::string("\"") + key + "\" must be [x, y] or [x, y, z]");
-        for (auto& e : j) if (!e.is_number()) fail(where, std::string("\"") + key + "\" must hold numbers");
+        j.forEachElement([&](DataNode e) { if (!e.is_number()) fail(where, std::string("\"") + key + "\" must hold numbers"); });
         return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : def.z};
     }
-    Vec2 vec2(const json& j, const std::string& where, const char* key) {
+    Vec2 vec2(DataNode j, const std::string& where, const char* key) {
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
             fail(where, std::string("\"") + key + "\" must be [x, y]");
         return {j[0].get<float>(), j[1].get<float>()};
     }
-    Color color(const json& j, const std::string& where) {
+    Color color(DataNode j, const std::string& where) {
         if (!j.is_array() || (j.size() != 3 && j.size() != 4)) fail(where, "a colour must be [r, g, b] or [r, g, b, a]");
-        for (auto& e : j) if (!e.is_number()) fail(where, "a colour must hold numbers");
+        j.forEachElement([&](DataNode e) { if (!e.is_number()) fail(where, "a colour must hold numbers"); });
         return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.f};
     }
-    Sprite sprite(const json& j, const std::string& where) {
+    Sprite sprite(DataNode j, const std::string& where) {
         if (j.is_null()) return nullptr;
         if (!j.is_string()) fail(where, "a sprite must be a name");
-        Sprite s = resources_.sprite(j.get<std::string>());
-        if (!s) fail(where, "unknown sprite \"" + j.get<std::string>() + "\"");
+        Sprite s = resources_.sprite(j.text());
+        if (!s) fail(where, "unknown sprite \"" + j.text() + "\"");
         return s;
     }
-    float num(const json& j, const std::string& where, const char* key) {
+    float num(DataNode j, const std::string& where, const char* key) {
         if (!j.is_number()) fail(where, std::string("\"") + key + "\" must be a number");
         return j.get<float>();
     }
-    bool boolean(const json& j, const std::string& where, const char* key) {
+    bool boolean(DataNode j, const std::string& where, const char* key) {
         if (!j.is_boolean()) fail(where, std::string("\"") + key + "\" must be true or false");
         return j.get<bool>();
     }
-    std::string str(const json& j, const std::string& where, const char* key) {
+    std::string str(DataNode j, const std::string& where, const char* key) {
         if (!j.is_string()) fail(where, std::string("\"") + key + "\" must be a text");
-        return j.get<std::string>();
+        return j.text();
     }
-    void allowKeys(const json& j, const std::string& where, const char* what, std::initializer_list<const char*> keys) {
+    void allowKeys(DataNode j, const std::string& where, const char* what, std::initializer_list<std::string_view> keys) {
         if (!j.is_object()) fail(where, std::string("\"") + what + "\" must be an object");
-        for (auto& [k, v] : j.items()) {
-            bool ok = false;
-            for (const char* a : keys) if (k == a) { ok = true; break; }
-            if (!ok) fail(where, std::string("unknown key \"") + k + "\" in \"" + what + "\"");
-        }
+        j.forEachMember([&](const std::string& k, DataNode) {
+            for (std::string_view a : keys) if (k == a) return;
+            fail(where, std::string("unknown key \"") + k + "\" in \"" + what + "\"");
+        });
     }
 
     /// A value of a declared type; object references resolve later through `assign`.
-    Value value(const json& j, const TypeDesc& t, Object* owner, const std::string& where, const std::string& what,
+    Value value(DataNode j, const TypeDesc& t, Object* owner, const std::string& where, const std::string& what,
                 std::function<void(Object*)> assignRef) {
         auto bad = [&](const std::string& expected) -> Value {
             fail(where, what + ": expected " + expected + ", got " + j.dump());
@@ -234,12 +229,12 @@ private:
             return j.get<bool>();
         case Kind::String:
             if (!j.is_string()) return bad("a text");
-            return j.get<std::string>();
+            return j.text();
         case Kind::Sprite:
             if (j.is_null()) return Sprite{nullptr};
             if (!j.is_string()) return bad("a sprite name");
-            if (Sprite s = resources_.sprite(j.get<std::string>())) return s;
-            fail(where, what + ": unknown sprite \"" + j.get<std::string>() + "\"");
+            if (Sprite s = resources_.sprite(j.text())) return s;
+            fail(where, what + ": unknown sprite \"" + j.text() + "\"");
         case Kind::Enum: {
             if (!t.enumType) fail(where, what + ": enumeration not registered");
             if (j.is_number_integer()) {
@@ -248,14 +243,14 @@ private:
                 return EnumValue{t.enumType, v};
             }
             if (!j.is_string()) return bad("a value of " + t.enumType->name);
-            const int v = t.enumType->find(j.get<std::string>());
-            if (v < 0) fail(where, what + ": \"" + j.get<std::string>() + "\" is not a value of " + t.enumType->name);
+            const int v = t.enumType->find(j.text());
+            if (v < 0) fail(where, what + ": \"" + j.text() + "\" is not a value of " + t.enumType->name);
             return EnumValue{t.enumType, v};
         }
         case Kind::Object:
             if (j.is_null()) return static_cast<Object*>(nullptr);
             if (!j.is_string()) return bad("an object path");
-            refs_.push_back({owner, where, j.get<std::string>(), std::move(assignRef)});
+            refs_.push_back({owner, where, j.text(), std::move(assignRef)});
             return static_cast<Object*>(nullptr);
         case Kind::List:
             break;
@@ -264,15 +259,16 @@ private:
         ValueList out;
         TypeDesc et{t.element, Kind::Int, t.enumType};
         for (size_t i = 0; i < j.size(); ++i) {
+            const DataNode e = j[i];
             if (et.kind == Kind::Object) {
                 out.push_back(static_cast<Object*>(nullptr));
+                if (e.is_null()) continue;
+                if (!e.is_string()) fail(where, what + "[" + std::to_string(i) + "]: expected an object path");
                 // Resolved later into element i of the field (see behaviours()).
-                listRefs_.push_back({owner, where, j[i].is_string() ? j[i].get<std::string>() : std::string(), nullptr});
+                listRefs_.push_back({owner, where, e.text(), nullptr});
                 listRefIndex_.push_back(i);
-                if (!j[i].is_string() && !j[i].is_null()) fail(where, what + "[" + std::to_string(i) + "]: expected an object path");
-                if (j[i].is_null()) { listRefs_.pop_back(); listRefIndex_.pop_back(); }
             } else {
-                out.push_back(value(j[i], et, owner, where, what + "[" + std::to_string(i) + "]", nullptr));
+                out.push_back(value(e, et, owner, where, what + "[" + std::to_string(i) + "]", nullptr));
             }
         }
         return out;
@@ -281,20 +277,24 @@ private:
     // --- objects
 
     /// `parentPath` is the parent's path, passed down rather than walked up.
-    void buildObject(const json& jin, Object* parent, const std::string& parentPath) {
+    void buildObject(DataNode jin, Object* parent, const std::string& parentPath) {
         if (!jin.is_object()) fail(parentPath, "an object entry must be a JSON object");
-        // Only prefab instances are copied; plain entries are read in place.
-        json expanded;
-        if (jin.contains("prefab")) expanded = expandPrefab(jin, parentPath, 0);
-        const json& j = jin.contains("prefab") ? expanded : jin;
-        if (!j.contains("name") || !j["name"].is_string()) fail(parentPath, "an object needs a \"name\"");
-        Object* o = scene_.create(j["name"].get<std::string>(), parent);
+        Entries entries;
+        entries.reserve(jin.size());
+        jin.forEachMember([&entries](const std::string& k, DataNode v) { entries.emplace_back(k, v); });
+        if (findEntry(entries, "prefab")) entries = expandPrefab(entries, parentPath, 0);
+        const DataNode* nameNode = findEntry(entries, "name");
+        if (!nameNode || !nameNode->is_string()) fail(parentPath, "an object needs a \"name\"");
+        Object* o = scene_.create(nameNode->text(), parent);
         const std::string where = parentPath + "/" + o->name();
-        for (auto& [k, v] : j.items()) {
+        const DataNode* children = nullptr;
+        for (auto& [k, v] : entries) {
             const auto key = objectKeys().find(k);
-            if (key == objectKeys().end()) fail(where, "unknown key \"" + k + "\"");
+            if (key == objectKeys().end()) fail(where, "unknown key \"" + std::string(k) + "\"");
             switch (key->second) {
-            case ObjectKey::Skip: break;
+            case ObjectKey::Skip:
+                if (k == "children") children = &v;
+                break;
             case ObjectKey::Tag:
                 o->tag = str(v, where, "tag");
                 break;
@@ -307,11 +307,9 @@ private:
             case ObjectKey::Rot:
                 o->setLocalEuler(v.is_number() ? Vec3{0, 0, v.get<float>()} : vec3(v, where, "rot"));
                 break;
-            case ObjectKey::Scale: {
-                if (v.is_number()) { const float s = v.get<float>(); o->setLocalScale({s, s, s}); }
-                else o->setLocalScale(vec3(v, where, "scale", {1, 1, 1}));
+            case ObjectKey::Scale:
+                o->setLocalScale(vec3(v, where, "scale", {1, 1, 1}));
                 break;
-            }
             case ObjectKey::Sprite:
                 spriteRenderer(*o, v, where);
                 break;
@@ -323,17 +321,19 @@ private:
                 break;
             case ObjectKey::Canvas: {
                 allowKeys(v, where, "canvas", {"order"});
-                o->add<Canvas>().sortingOrder = v.contains("order") ? int(num(v["order"], where, "order")) : 0;
+                const DataNode order = v["order"];
+                o->add<Canvas>().sortingOrder = order.present() ? int(num(order, where, "order")) : 0;
                 break;
             }
             case ObjectKey::Group: {
                 allowKeys(v, where, "group", {"alpha"});
-                o->add<CanvasGroup>().alpha = v.contains("alpha") ? num(v["alpha"], where, "alpha") : 1.f;
+                const DataNode alpha = v["alpha"];
+                o->add<CanvasGroup>().alpha = alpha.present() ? num(alpha, where, "alpha") : 1.f;
                 break;
             }
             case ObjectKey::Rect: {
                 allowKeys(v, where, "rect", {"size"});
-                o->add<RectTransform>().size = vec2(v.at("size"), where, "size");
+                o->add<RectTransform>().size = vec2(v["size"], where, "size");
                 break;
             }
             case ObjectKey::Button:
@@ -357,14 +357,15 @@ private:
             case ObjectKey::Collider: {
                 allowKeys(v, where, "collider", {"size", "center", "enabled"});
                 auto& c = o->add<BoxCollider>();
-                if (v.contains("size")) c.size = vec3(v["size"], where, "size", {1, 1, 1});
-                if (v.contains("center")) c.center = vec3(v["center"], where, "center");
-                if (v.contains("enabled")) c.enabled = boolean(v["enabled"], where, "enabled");
+                if (auto x = v["size"]; x.present()) c.size = vec3(x, where, "size", {1, 1, 1});
+                if (auto x = v["center"]; x.present()) c.center = vec3(x, where, "center");
+                if (auto x = v["enabled"]; x.present()) c.enabled = boolean(x, where, "enabled");
                 break;
             }
             case ObjectKey::Mesh: {
                 allowKeys(v, where, "mesh", {"enabled"});
-                o->add<MeshRenderer>().enabled = v.contains("enabled") ? boolean(v["enabled"], where, "enabled") : true;
+                const DataNode enabled = v["enabled"];
+                o->add<MeshRenderer>().enabled = enabled.present() ? boolean(enabled, where, "enabled") : true;
                 break;
             }
             case ObjectKey::Behaviours:
@@ -372,38 +373,38 @@ private:
                 break;
             case ObjectKey::Tweens: {
                 if (!v.is_array()) fail(where, "\"tweens\" must be a list");
-                for (auto& t : v) tweens_.push_back({o, where, t});
+                v.forEachElement([&](DataNode t) { tweens_.push_back({o, where, t.materialize()}); });
                 break;
             }
             }
         }
-        if (j.contains("children")) {
-            if (!j["children"].is_array()) fail(where, "\"children\" must be a list");
-            for (auto& c : j["children"]) buildObject(c, o, where);
+        if (children) {
+            if (!children->is_array()) fail(where, "\"children\" must be a list");
+            children->forEachElement([&](DataNode c) { buildObject(c, o, where); });
         }
     }
 
-    void spriteRenderer(Object& o, const json& v, const std::string& where) {
+    void spriteRenderer(Object& o, DataNode v, const std::string& where) {
         allowKeys(v, where, "sprite", {"sprite", "color", "flipX", "order", "enabled"});
         auto& r = o.add<SpriteRenderer>();
-        if (v.contains("sprite")) r.sprite = sprite(v["sprite"], where);
-        if (v.contains("color")) r.color = color(v["color"], where);
-        if (v.contains("flipX")) r.flipX = boolean(v["flipX"], where, "flipX");
-        if (v.contains("order")) r.sortingOrder = int(num(v["order"], where, "order"));
-        if (v.contains("enabled")) r.enabled = boolean(v["enabled"], where, "enabled");
+        if (auto x = v["sprite"]; x.present()) r.sprite = sprite(x, where);
+        if (auto x = v["color"]; x.present()) r.color = color(x, where);
+        if (auto x = v["flipX"]; x.present()) r.flipX = boolean(x, where, "flipX");
+        if (auto x = v["order"]; x.present()) r.sortingOrder = int(num(x, where, "order"));
+        if (auto x = v["enabled"]; x.present()) r.enabled = boolean(x, where, "enabled");
     }
 
-    void text(Object& o, const json& v, const std::string& where) {
+    void text(Object& o, DataNode v, const std::string& where) {
         allowKeys(v, where, "text", {"text", "size", "color", "align", "bold", "order", "enabled"});
         auto& t = o.add<Text>();
-        if (v.contains("text")) t.text = str(v["text"], where, "text");
-        if (v.contains("size")) t.fontSize = num(v["size"], where, "size");
-        if (v.contains("color")) t.color = color(v["color"], where);
-        if (v.contains("bold")) t.bold = boolean(v["bold"], where, "bold");
-        if (v.contains("order")) t.sortingOrder = int(num(v["order"], where, "order"));
-        if (v.contains("enabled")) t.enabled = boolean(v["enabled"], where, "enabled");
-        if (v.contains("align")) {
-            const std::string a = str(v["align"], where, "align");
+        if (auto x = v["text"]; x.present()) t.text = str(x, where, "text");
+        if (auto x = v["size"]; x.present()) t.fontSize = num(x, where, "size");
+        if (auto x = v["color"]; x.present()) t.color = color(x, where);
+        if (auto x = v["bold"]; x.present()) t.bold = boolean(x, where, "bold");
+        if (auto x = v["order"]; x.present()) t.sortingOrder = int(num(x, where, "order"));
+        if (auto x = v["enabled"]; x.present()) t.enabled = boolean(x, where, "enabled");
+        if (auto x = v["align"]; x.present()) {
+            const std::string a = str(x, where, "align");
             if (a == "left") t.align = Text::Align::Left;
             else if (a == "center") t.align = Text::Align::Center;
             else if (a == "right") t.align = Text::Align::Right;
@@ -411,18 +412,17 @@ private:
         }
     }
 
-    void image(Object& o, const json& v, const std::string& where) {
+    void image(Object& o, DataNode v, const std::string& where) {
         allowKeys(v, where, "image", {"sprite", "color", "fill", "crop", "preserveAspect", "raycast", "enabled"});
         auto& im = o.add<Image>();
-        if (v.contains("sprite")) im.sprite = sprite(v["sprite"], where);
-        if (v.contains("color")) im.color = color(v["color"], where);
-        if (v.contains("fill")) im.fillAmount = num(v["fill"], where, "fill");
-        if (v.contains("preserveAspect")) im.preserveAspect = boolean(v["preserveAspect"], where, "preserveAspect");
-        if (v.contains("raycast")) im.raycastTarget = boolean(v["raycast"], where, "raycast");
-        if (v.contains("enabled")) im.enabled = boolean(v["enabled"], where, "enabled");
-        if (v.contains("crop")) {
-            const json& c = v["crop"];
-            if (c.is_string() && c.get<std::string>() == "auto") {
+        if (auto x = v["sprite"]; x.present()) im.sprite = sprite(x, where);
+        if (auto x = v["color"]; x.present()) im.color = color(x, where);
+        if (auto x = v["fill"]; x.present()) im.fillAmount = num(x, where, "fill");
+        if (auto x = v["preserveAspect"]; x.present()) im.preserveAspect = boolean(x, where, "preserveAspect");
+        if (auto x = v["raycast"]; x.present()) im.raycastTarget = boolean(x, where, "raycast");
+        if (auto x = v["enabled"]; x.present()) im.enabled = boolean(x, where, "enabled");
+        if (const DataNode c = v["crop"]; c.present()) {
+            if (c.is_string() && c.text() == "auto") {
                 if (!im.sprite) fail(where, "\"crop\": \"auto\" needs a sprite");
                 auto box = resources_.cropOf(im.sprite->name);
                 if (!box) fail(where, "no icon crop known for sprite \"" + im.sprite->name + "\"");
@@ -435,15 +435,15 @@ private:
         }
     }
 
-    Binding binding(const json& b, Object& owner, const std::string& where) {
+    Binding binding(DataNode b, Object& owner, const std::string& where) {
         allowKeys(b, where, "binding", {"target", "behaviour", "handler", "args"});
         Binding out;
-        out.behaviour = str(b.value("behaviour", json()), where, "behaviour");
+        out.behaviour = str(b["behaviour"], where, "behaviour");
         const TypeInfo* type = registry_.find(out.behaviour);
         if (!type) fail(where, "unknown behaviour type \"" + out.behaviour + "\"");
-        const std::string hname = str(b.value("handler", json()), where, "handler");
-        const json args = b.value("args", json::array());
-        if (!args.is_array()) fail(where, "\"args\" must be a list");
+        const std::string hname = str(b["handler"], where, "handler");
+        const DataNode args = b["args"];
+        if (args.present() && !args.is_array()) fail(where, "\"args\" must be a list");
         auto overloads = type->handlersNamed(hname);
         if (overloads.empty()) fail(where, "unknown handler \"" + hname + "\" of " + out.behaviour);
         const HandlerInfo* chosen = nullptr;
@@ -452,18 +452,18 @@ private:
         if (!chosen) fail(where, "handler \"" + hname + "\" of " + out.behaviour + " takes no " + std::to_string(args.size()) + " arguments");
         out.handler = chosen;
         for (size_t i = 0; i < args.size(); ++i) {
-            const size_t slot = i;
+            const DataNode arg = args[i];
             if (chosen->params[i].type.kind == Kind::Object) {
                 out.args.push_back(static_cast<Object*>(nullptr));
-                bindingArgRefs_.push_back({&owner, where, args[i].is_string() ? args[i].get<std::string>() : "", slot});
-                if (!args[i].is_string() && !args[i].is_null()) fail(where, "argument " + std::to_string(i) + " of \"" + hname + "\": expected an object path");
+                if (!arg.is_string() && !arg.is_null()) fail(where, "argument " + std::to_string(i) + " of \"" + hname + "\": expected an object path");
+                bindingArgRefs_.push_back({&owner, where, arg.is_string() ? arg.text() : "", i});
             } else {
-                out.args.push_back(value(args[i], chosen->params[i].type, &owner, where,
+                out.args.push_back(value(arg, chosen->params[i].type, &owner, where,
                                          "argument " + std::to_string(i) + " of \"" + hname + "\"", nullptr));
             }
         }
-        const std::string target = b.contains("target") ? str(b["target"], where, "target") : ".";
-        bindingTargets_.push_back({&owner, where, target});
+        const DataNode target = b["target"];
+        bindingTargets_.push_back({&owner, where, target.present() ? str(target, where, "target") : "."});
         return out;
     }
 
@@ -472,47 +472,45 @@ private:
     struct BindingTarget { Object* owner; std::string where; std::string path; };
     struct BindingArgRef { Object* owner; std::string where; std::string path; size_t slot; };
 
-    void button(Object& o, const json& v, const std::string& where) {
+    void button(Object& o, DataNode v, const std::string& where) {
         allowKeys(v, where, "button", {"interactable", "enabled", "onClick"});
         auto& b = o.add<Button>();
-        if (v.contains("interactable")) b.interactable = boolean(v["interactable"], where, "interactable");
-        if (v.contains("enabled")) b.enabled = boolean(v["enabled"], where, "enabled");
-        if (v.contains("onClick")) {
-            if (!v["onClick"].is_array()) fail(where, "\"onClick\" must be a list");
-            for (auto& bj : v["onClick"]) {
-                b.onClick.push_back(binding(bj, o, where));
-            }
+        if (auto x = v["interactable"]; x.present()) b.interactable = boolean(x, where, "interactable");
+        if (auto x = v["enabled"]; x.present()) b.enabled = boolean(x, where, "enabled");
+        if (const DataNode clicks = v["onClick"]; clicks.present()) {
+            if (!clicks.is_array()) fail(where, "\"onClick\" must be a list");
+            clicks.forEachElement([&](DataNode bj) { b.onClick.push_back(binding(bj, o, where)); });
         }
     }
 
-    void scroll(Object& o, const json& v, const std::string& where) {
+    void scroll(Object& o, DataNode v, const std::string& where) {
         allowKeys(v, where, "scroll", {"h", "v", "horizontal", "vertical", "content", "viewport"});
         auto& s = o.add<ScrollView>();
-        if (v.contains("h")) s.horizontal = num(v["h"], where, "h");
-        if (v.contains("v")) s.vertical = num(v["v"], where, "v");
-        if (v.contains("horizontal")) s.allowHorizontal = boolean(v["horizontal"], where, "horizontal");
-        if (v.contains("vertical")) s.allowVertical = boolean(v["vertical"], where, "vertical");
-        if (v.contains("viewport")) s.viewport = vec2(v["viewport"], where, "viewport");
-        if (v.contains("content")) {
+        if (auto x = v["h"]; x.present()) s.horizontal = num(x, where, "h");
+        if (auto x = v["v"]; x.present()) s.vertical = num(x, where, "v");
+        if (auto x = v["horizontal"]; x.present()) s.allowHorizontal = boolean(x, where, "horizontal");
+        if (auto x = v["vertical"]; x.present()) s.allowVertical = boolean(x, where, "vertical");
+        if (auto x = v["viewport"]; x.present()) s.viewport = vec2(x, where, "viewport");
+        if (auto x = v["content"]; x.present()) {
             Object* self = &o;
-            refs_.push_back({&o, where, str(v["content"], where, "content"), [self](Object* c) { self->scrollView()->content = c; }});
+            refs_.push_back({&o, where, str(x, where, "content"), [self](Object* c) { self->scrollView()->content = c; }});
         }
     }
 
-    void grid(Object& o, const json& v, const std::string& where) {
+    void grid(Object& o, DataNode v, const std::string& where) {
         allowKeys(v, where, "grid", {"cell", "spacing", "startAxis", "constraint", "count"});
         auto& g = o.add<GridLayout>();
-        if (v.contains("cell")) g.cellSize = vec2(v["cell"], where, "cell");
-        if (v.contains("spacing")) g.spacing = vec2(v["spacing"], where, "spacing");
-        if (v.contains("count")) g.constraintCount = int(num(v["count"], where, "count"));
-        if (v.contains("startAxis")) {
-            const std::string a = str(v["startAxis"], where, "startAxis");
+        if (auto x = v["cell"]; x.present()) g.cellSize = vec2(x, where, "cell");
+        if (auto x = v["spacing"]; x.present()) g.spacing = vec2(x, where, "spacing");
+        if (auto x = v["count"]; x.present()) g.constraintCount = int(num(x, where, "count"));
+        if (auto x = v["startAxis"]; x.present()) {
+            const std::string a = str(x, where, "startAxis");
             if (a == "horizontal") g.startAxis = GridLayout::Axis::Horizontal;
             else if (a == "vertical") g.startAxis = GridLayout::Axis::Vertical;
             else fail(where, "\"startAxis\" must be horizontal or vertical");
         }
-        if (v.contains("constraint")) {
-            const std::string c = str(v["constraint"], where, "constraint");
+        if (auto x = v["constraint"]; x.present()) {
+            const std::string c = str(x, where, "constraint");
             if (c == "flexible") g.constraint = GridLayout::Constraint::Flexible;
             else if (c == "fixedColumnCount") g.constraint = GridLayout::Constraint::FixedColumnCount;
             else if (c == "fixedRowCount") g.constraint = GridLayout::Constraint::FixedRowCount;
@@ -521,111 +519,119 @@ private:
         if (!o.get<RectTransform>()) o.add<RectTransform>();
     }
 
-    void audio(Object& o, const json& v, const std::string& where) {
+    void audio(Object& o, DataNode v, const std::string& where) {
         allowKeys(v, where, "audio", {"clip", "loop", "playOnAwake", "ignorePause", "volume", "length"});
         auto& a = o.add<AudioSource>();
-        if (v.contains("clip")) a.clip = str(v["clip"], where, "clip");
-        if (v.contains("loop")) a.loop = boolean(v["loop"], where, "loop");
-        if (v.contains("playOnAwake")) a.playOnAwake = boolean(v["playOnAwake"], where, "playOnAwake");
-        if (v.contains("ignorePause")) a.ignoreListenerPause = boolean(v["ignorePause"], where, "ignorePause");
-        if (v.contains("volume")) a.volume = num(v["volume"], where, "volume");
-        if (v.contains("length")) a.clipLength = num(v["length"], where, "length");
+        if (auto x = v["clip"]; x.present()) a.clip = str(x, where, "clip");
+        if (auto x = v["loop"]; x.present()) a.loop = boolean(x, where, "loop");
+        if (auto x = v["playOnAwake"]; x.present()) a.playOnAwake = boolean(x, where, "playOnAwake");
+        if (auto x = v["ignorePause"]; x.present()) a.ignoreListenerPause = boolean(x, where, "ignorePause");
+        if (auto x = v["volume"]; x.present()) a.volume = num(x, where, "volume");
+        if (auto x = v["length"]; x.present()) a.clipLength = num(x, where, "length");
         if (a.playOnAwake) playOnAwake_.push_back(&o);
     }
 
-    void particles(Object& o, const json& v, const std::string& where) {
+    void particles(Object& o, DataNode v, const std::string& where) {
         allowKeys(v, where, "particles", {"sprite", "color", "duration", "loop", "rate", "burst", "lifetime", "speed",
                                           "spread", "direction", "gravity", "size", "max", "order", "playing"});
         auto& p = o.add<ParticleSystem>();
-        if (v.contains("sprite")) p.sprite = sprite(v["sprite"], where);
-        if (v.contains("color")) p.color = color(v["color"], where);
-        if (v.contains("duration")) p.duration = num(v["duration"], where, "duration");
-        if (v.contains("loop")) p.loop = boolean(v["loop"], where, "loop");
-        if (v.contains("rate")) p.rate = num(v["rate"], where, "rate");
-        if (v.contains("burst")) p.burst = int(num(v["burst"], where, "burst"));
-        if (v.contains("lifetime")) p.lifetime = num(v["lifetime"], where, "lifetime");
-        if (v.contains("speed")) p.speed = num(v["speed"], where, "speed");
-        if (v.contains("spread")) p.spreadDeg = num(v["spread"], where, "spread");
-        if (v.contains("direction")) p.directionDeg = num(v["direction"], where, "direction");
-        if (v.contains("gravity")) p.gravity = num(v["gravity"], where, "gravity");
-        if (v.contains("size")) p.size = num(v["size"], where, "size");
-        if (v.contains("max")) p.maxParticles = int(num(v["max"], where, "max"));
-        if (v.contains("order")) p.sortingOrder = int(num(v["order"], where, "order"));
-        if (v.contains("playing")) p.playing = boolean(v["playing"], where, "playing");
+        if (auto x = v["sprite"]; x.present()) p.sprite = sprite(x, where);
+        if (auto x = v["color"]; x.present()) p.color = color(x, where);
+        if (auto x = v["duration"]; x.present()) p.duration = num(x, where, "duration");
+        if (auto x = v["loop"]; x.present()) p.loop = boolean(x, where, "loop");
+        if (auto x = v["rate"]; x.present()) p.rate = num(x, where, "rate");
+        if (auto x = v["burst"]; x.present()) p.burst = int(num(x, where, "burst"));
+        if (auto x = v["lifetime"]; x.present()) p.lifetime = num(x, where, "lifetime");
+        if (auto x = v["speed"]; x.present()) p.speed = num(x, where, "speed");
+        if (auto x = v["spread"]; x.present()) p.spreadDeg = num(x, where, "spread");
+        if (auto x = v["direction"]; x.present()) p.directionDeg = num(x, where, "direction");
+        if (auto x = v["gravity"]; x.present()) p.gravity = num(x, where, "gravity");
+        if (auto x = v["size"]; x.present()) p.size = num(x, where, "size");
+        if (auto x = v["max"]; x.present()) p.maxParticles = int(num(x, where, "max"));
+        if (auto x = v["order"]; x.present()) p.sortingOrder = int(num(x, where, "order"));
+        if (auto x = v["playing"]; x.present()) p.playing = boolean(x, where, "playing");
         p.seed = static_cast<uint32_t>(std::hash<std::string>{}(where));
     }
 
-    void animator(Object& o, const json& v, const std::string& where) {
+    void animator(Object& o, DataNode v, const std::string& where) {
         allowKeys(v, where, "animator", {"enabled", "params", "clips", "current"});
         auto& a = o.add<Animator>();
-        if (v.contains("enabled")) a.enabled = boolean(v["enabled"], where, "enabled");
-        if (v.contains("params")) {
-            if (!v["params"].is_object()) fail(where, "\"params\" must be an object");
-            for (auto& [k, val] : v["params"].items()) a.setInt(k, int(num(val, where, "params")));
+        if (auto x = v["enabled"]; x.present()) a.enabled = boolean(x, where, "enabled");
+        if (const DataNode params = v["params"]; params.present()) {
+            if (!params.is_object()) fail(where, "\"params\" must be an object");
+            params.forEachMember([&](const std::string& k, DataNode val) { a.setInt(k, int(num(val, where, "params"))); });
         }
-        if (v.contains("clips")) {
-            if (!v["clips"].is_array()) fail(where, "\"clips\" must be a list");
-            for (auto& cj : v["clips"]) {
+        if (const DataNode clips = v["clips"]; clips.present()) {
+            if (!clips.is_array()) fail(where, "\"clips\" must be a list");
+            clips.forEachElement([&](DataNode cj) {
                 allowKeys(cj, where, "clip", {"name", "length", "loop", "events"});
                 AnimationClip c;
-                c.name = cj.value("name", "clip");
-                if (cj.contains("length")) c.length = num(cj["length"], where, "length");
-                if (cj.contains("loop")) c.loop = boolean(cj["loop"], where, "loop");
-                if (cj.contains("events")) {
-                    for (auto& ej : cj["events"]) {
+                const DataNode cname = cj["name"];
+                c.name = cname.present() ? str(cname, where, "name") : "clip";
+                if (auto x = cj["length"]; x.present()) c.length = num(x, where, "length");
+                if (auto x = cj["loop"]; x.present()) c.loop = boolean(x, where, "loop");
+                if (const DataNode events = cj["events"]; events.present()) {
+                    if (!events.is_array()) fail(where, "\"events\" must be a list");
+                    events.forEachElement([&](DataNode ej) {
                         allowKeys(ej, where, "event", {"time", "call"});
                         AnimationClip::Event e;
-                        e.time = num(ej.value("time", json(0)), where, "time");
-                        e.binding = binding(ej.at("call"), o, where);
+                        const DataNode time = ej["time"];
+                        e.time = time.present() ? num(time, where, "time") : 0.f;
+                        e.binding = binding(ej["call"], o, where);
                         c.events.push_back(std::move(e));
-                    }
+                    });
                 }
                 a.clips.push_back(std::move(c));
-            }
+            });
         }
-        a.current = v.contains("current") ? int(num(v["current"], where, "current")) : (a.clips.empty() ? -1 : 0);
+        const DataNode current = v["current"];
+        a.current = current.present() ? int(num(current, where, "current")) : (a.clips.empty() ? -1 : 0);
     }
 
-    void behaviours(Object& o, const json& v, const std::string& where) {
+    void behaviours(Object& o, DataNode v, const std::string& where) {
         if (!v.is_array()) fail(where, "\"behaviours\" must be a list");
-        for (auto& bj : v) {
+        v.forEachElement([&](DataNode bj) {
             allowKeys(bj, where, "behaviour", {"type", "enabled", "fields"});
-            const std::string typeName = str(bj.value("type", json()), where, "type");
+            const std::string typeName = str(bj["type"], where, "type");
             const TypeInfo* type = registry_.find(typeName);
             if (!type) fail(where, "unknown behaviour type \"" + typeName + "\"");
             auto b = type->create();
             setType(*b, type, &o);
-            if (bj.contains("enabled")) b->setEnabled(boolean(bj["enabled"], where, "enabled"));
+            if (auto x = bj["enabled"]; x.present()) b->setEnabled(boolean(x, where, "enabled"));
             Behaviour* raw = b.get();
-            if (bj.contains("fields")) {
-                if (!bj["fields"].is_object()) fail(where, "\"fields\" of " + typeName + " must be an object");
-                for (auto& [fname, fv] : bj["fields"].items()) {
-                    const FieldInfo* f = type->field(fname);
-                    if (!f) fail(where, "unknown field \"" + fname + "\" of " + typeName);
-                    const std::string what = typeName + "." + fname;
-                    if (f->type.kind == Kind::Object) {
-                        value(fv, f->type, &o, where, what, [raw, f](Object* r) { f->set(*raw, Value{r}); });
-                    } else if (f->type.kind == Kind::List && f->type.element == Kind::Object) {
-                        const size_t first = listRefs_.size();
-                        Value list = value(fv, f->type, &o, where, what, nullptr);
-                        f->set(*raw, list);
-                        for (size_t i = first; i < listRefs_.size(); ++i) {
-                            const size_t idx = listRefIndex_[i];
-                            listRefs_[i].assign = [raw, f, idx](Object* r) {
-                                Value cur = f->get(*raw);
-                                if (auto* l = cur.get<ValueList>(); l && idx < l->size()) {
-                                    ValueList copy = *l;
-                                    copy[idx] = r;
-                                    f->set(*raw, copy);
-                                }
-                            };
-                        }
-                    } else {
-                        f->set(*raw, value(fv, f->type, &o, where, what, nullptr));
-                    }
-                }
+            if (const DataNode fields = bj["fields"]; fields.present()) {
+                if (!fields.is_object()) fail(where, "\"fields\" of " + typeName + " must be an object");
+                fields.forEachMember([&](const std::string& fname, DataNode fv) { field(o, *raw, *type, fname, fv, where); });
             }
             addBehaviour(o, std::move(b));
+        });
+    }
+
+    void field(Object& o, Behaviour& raw, const TypeInfo& type, const std::string& fname, DataNode fv,
+               const std::string& where) {
+        const FieldInfo* f = type.field(fname);
+        if (!f) fail(where, "unknown field \"" + fname + "\" of " + type.name);
+        const std::string what = type.name + "." + fname;
+        Behaviour* self = &raw;
+        if (f->type.kind == Kind::Object) {
+            value(fv, f->type, &o, where, what, [self, f](Object* r) { f->set(*self, Value{r}); });
+        } else if (f->type.kind == Kind::List && f->type.element == Kind::Object) {
+            const size_t first = listRefs_.size();
+            Value list = value(fv, f->type, &o, where, what, nullptr);
+            f->set(raw, list);
+            for (size_t i = first; i < listRefs_.size(); ++i) {
+                const size_t idx = listRefIndex_[i];
+                listRefs_[i].assign = [self, f, idx](Object* r) {
+                    Value cur = f->get(*self);
+                    if (auto* l = cur.get<ValueList>(); l && idx < l->size()) {
+                        ValueList copy = *l;
+                        copy[idx] = r;
+                        f->set(*self, copy);
+                    }
+                };
+            }
+        } else {
+            f->set(raw, value(fv, f->type, &o, where, what, nullptr));
         }
     }
 
@@ -676,10 +682,10 @@ private:
     }
 
     void buildTween(const PendingTween& t) {
-        const json& j = t.data;
+        const DataNode j(&t.data, nullptr);
         const std::string& where = t.ownerPath;
         allowKeys(j, where, "tween", {"id", "prop", "to", "duration", "delay", "ease", "loops", "loopType", "paused"});
-        static const std::map<std::string, TweenProp> props = {
+        static const std::map<std::string, TweenProp, std::less<>> props = {
             {"position", TweenProp::Position}, {"localPosition", TweenProp::LocalPosition},
             {"positionX", TweenProp::PositionX}, {"positionY", TweenProp::PositionY},
             {"localX", TweenProp::LocalX}, {"localY", TweenProp::LocalY}, {"scale", TweenProp::Scale},
@@ -687,30 +693,33 @@ private:
             {"spriteAlpha", TweenProp::SpriteAlpha}, {"groupAlpha", TweenProp::GroupAlpha},
             {"imageAlpha", TweenProp::ImageAlpha}, {"fill", TweenProp::FillAmount},
             {"scrollH", TweenProp::ScrollH}, {"scrollV", TweenProp::ScrollV}};
-        const std::string pname = str(j.value("prop", json()), where, "prop");
+        const std::string pname = str(j["prop"], where, "prop");
         auto it = props.find(pname);
         if (it == props.end()) fail(where, "unknown tween property \"" + pname + "\"");
-        const json& to = j.value("to", json());
+        const DataNode to = j["to"];
         Vec3 end = to.is_number() ? Vec3{to.get<float>(), 0, 0} : vec3(to, where, "to");
-        TweenRef ref = engine_.tweens().to(t.target, it->second, end, num(j.value("duration", json()), where, "duration"));
-        if (j.contains("delay")) ref.delay(num(j["delay"], where, "delay"));
-        if (j.contains("ease")) {
-            auto e = easeFromName(str(j["ease"], where, "ease"));
-            if (!e) fail(where, "unknown easing \"" + j["ease"].get<std::string>() + "\"");
+        TweenRef ref = engine_.tweens().to(t.target, it->second, end, num(j["duration"], where, "duration"));
+        if (auto x = j["delay"]; x.present()) ref.delay(num(x, where, "delay"));
+        if (auto x = j["ease"]; x.present()) {
+            const std::string name = str(x, where, "ease");
+            auto e = easeFromName(name);
+            if (!e) fail(where, "unknown easing \"" + name + "\"");
             ref.ease(*e);
         }
-        if (j.contains("loops")) {
+        if (auto loops = j["loops"]; loops.present()) {
             LoopType lt = LoopType::Restart;
-            if (j.contains("loopType")) {
-                const std::string l = str(j["loopType"], where, "loopType");
+            if (auto x = j["loopType"]; x.present()) {
+                const std::string l = str(x, where, "loopType");
                 if (l == "yoyo") lt = LoopType::Yoyo;
                 else if (l != "restart") fail(where, "\"loopType\" must be restart or yoyo");
             }
-            ref.loops(int(num(j["loops"], where, "loops")), lt);
+            ref.loops(int(num(loops, where, "loops")), lt);
         }
-        if (j.contains("id")) ref.id(str(j["id"], where, "id"));
+        const DataNode id = j["id"];
+        if (id.present()) ref.id(str(id, where, "id"));
         // Scene tweens wait for play(id) unless they say otherwise.
-        ref.paused(j.contains("paused") ? boolean(j["paused"], where, "paused") : j.contains("id"));
+        const DataNode paused = j["paused"];
+        ref.paused(paused.present() ? boolean(paused, where, "paused") : id.present());
     }
 
     Engine& engine_;
@@ -719,6 +728,8 @@ private:
     std::string file_;
     Scene& scene_;
     std::map<std::string, json>& prefabs_;
+    std::deque<PrefabParams> params_;   ///< one per prefab instance; nodes point into them
+    std::deque<json> texts_;            ///< texts made by "${name}" substitution
     std::vector<PendingRef> refs_;
     std::vector<PendingRef> listRefs_;
     std::vector<size_t> listRefIndex_;

@@ -164,6 +164,43 @@ TEST(SceneLoad, PrefabsTakeParameters) {
     EXPECT_NE(err->find("needs parameter \"id\""), std::string::npos) << *err;
 }
 
+// Parameters reach nested instances, lists of children and derived prefabs;
+// a value handed in is taken as it stands, never read as a reference again.
+TEST(SceneLoad, PrefabsNestAndDerive) {
+    Fixture fx;
+    fx.writeFile("prefabs/Leaf.json", R"({"params": {"id": null, "label": "leaf", "at": [0, 0]},
+        "object": {"name": "$id", "pos": "$at", "text": {"text": "${label}!"}}})");
+    fx.writeFile("prefabs/Shelf.json", R"({"params": {"id": null, "items": [], "first": "one", "size": 2},
+        "object": {"name": "$id", "scale": "$size", "children": [
+            {"prefab": "Leaf", "params": {"id": "Head", "label": "$first"}, "tag": "$first"},
+            {"name": "Items", "children": "$items"}]}})");
+    fx.writeFile("prefabs/BigShelf.json", R"({"params": {"id": null, "n": 7},
+        "object": {"prefab": "Shelf", "params": {"id": "$id", "first": "n=${n}", "size": 3}, "active": false}})");
+    fx.writeScene("N", R"({"objects": [
+        {"prefab": "Shelf", "params": {"id": "S", "first": "$id",
+            "items": [{"prefab": "Leaf", "params": {"id": "L1", "at": [1, 2]}}, {"name": "Plain", "tag": "${first}"}]}},
+        {"prefab": "BigShelf", "params": {"id": "B"}, "pos": [5, 0]}]})");
+    ASSERT_EQ(fx.engine().loadSceneNow("N"), std::nullopt);
+    EXPECT_FLOAT_EQ(fx.engine().find("S")->localScale().x, 2);
+    EXPECT_EQ(fx.engine().findPath("/S/Head")->text()->text, "$id!"); // the scene's "$id" is not Shelf's
+    EXPECT_EQ(fx.engine().findPath("/S/Head")->tag, "$id");
+    EXPECT_EQ(fx.engine().findPath("/S/Items/L1")->text()->text, "leaf!");
+    EXPECT_FLOAT_EQ(fx.engine().findPath("/S/Items/L1")->localPosition().y, 2);
+    EXPECT_EQ(fx.engine().findPath("/S/Items/Plain")->tag, "${first}");
+    engine::Object* big = fx.engine().scene()->findPath("/B");
+    ASSERT_NE(big, nullptr);
+    EXPECT_FALSE(big->activeSelf());
+    EXPECT_FLOAT_EQ(big->localPosition().x, 5);
+    EXPECT_FLOAT_EQ(big->localScale().x, 3);
+    EXPECT_EQ(fx.engine().scene()->findPath("/B/Head")->text()->text, "n=7!");
+    EXPECT_EQ(fx.engine().scene()->findPath("/B/Head")->tag, "n=7");
+
+    fx.writeScene("M", R"({"objects": [{"prefab": "Shelf", "params": {"id": "S", "colour": 1}}]})");
+    auto err = fx.engine().loadSceneNow("M");
+    ASSERT_TRUE(err);
+    EXPECT_NE(err->find("prefab \"Shelf\" has no parameter \"colour\""), std::string::npos) << *err;
+}
+
 TEST(SceneObjects, InstantiateCopiesTreeAndRemapsInnerReferences) {
     Fixture fx;
     auto& s = fx.engine().newScene("T");
