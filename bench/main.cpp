@@ -7,13 +7,15 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ratio.hpp"
 
 namespace runway_bench_main {
 
-/// Prints through the console reporter and keeps each benchmark's mean real
-/// time per iteration (seconds), keyed by "function/args".
+/// Prints through the console reporter and keeps each benchmark's best real
+/// time per iteration (seconds) over its repetitions, keyed by "function/args".
+/// The best run is the one the shared machine disturbed least.
 class RecordingReporter : public benchmark::BenchmarkReporter {
 public:
     explicit RecordingReporter(benchmark::ConsoleReporter::OutputOptions opts) : console_(opts) {}
@@ -29,9 +31,8 @@ public:
             if (!r.run_name.args.empty()) key += "/" + r.run_name.args;
             const double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             if (r.run_type == Run::RT_Iteration) {
-                auto& s = iterations_[key];
-                s.sum += seconds;
-                ++s.count;
+                auto [it, fresh] = best_.emplace(key, seconds);
+                if (!fresh && seconds < it->second) it->second = seconds;
             } else if (r.aggregate_name == "mean") {
                 means_[key] = seconds;  // used when only aggregates are reported
             }
@@ -40,18 +41,14 @@ public:
 
     /// Real time per iteration of a benchmark that ran; negative when it did not.
     double realTime(const std::string& name) const {
-        if (auto it = iterations_.find(name); it != iterations_.end()) return it->second.sum / it->second.count;
+        if (auto it = best_.find(name); it != best_.end()) return it->second;
         if (auto it = means_.find(name); it != means_.end()) return it->second;
         return -1;
     }
 
 private:
-    struct Sum {
-        double sum = 0;
-        int count = 0;
-    };
     benchmark::ConsoleReporter console_;
-    std::map<std::string, Sum> iterations_;
+    std::map<std::string, double> best_;
     std::map<std::string, double> means_;
 };
 
@@ -68,6 +65,15 @@ std::string twoSignificant(double v) {
 } // namespace runway_bench_main
 
 int main(int argc, char** argv) {
+    // Five repetitions in random order by default, so that a slow spell of the
+    // machine falls on different benchmarks each time; flags given win.
+    std::vector<char*> args{argv[0]};
+    std::string reps = "--benchmark_repetitions=5", shuffle = "--benchmark_enable_random_interleaving=true";
+    args.push_back(reps.data());
+    args.push_back(shuffle.data());
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const auto opts = isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults

@@ -118,9 +118,16 @@ void BM_TweenPlain(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n) * kSteps);
 }
 
-BENCHMARK(BM_TweenOurs)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TweenTweeny)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TweenPlain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+// The three engines run side by side at each size, so that a change in the
+// machine's speed during the run bends each ratio as little as possible.
+[[maybe_unused]] const bool kRegistered = [] {
+    for (int n : {1000, 10000, 100000}) {
+        benchmark::RegisterBenchmark("BM_TweenOurs", BM_TweenOurs)->Arg(n)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_TweenTweeny", BM_TweenTweeny)->Arg(n)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_TweenPlain", BM_TweenPlain)->Arg(n)->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 RUNWAY_RATIO("tween-1k ours/plain", "BM_TweenOurs/1000", "BM_TweenPlain/1000");
 RUNWAY_RATIO("tween-1k tweeny/ours", "BM_TweenTweeny/1000", "BM_TweenOurs/1000");

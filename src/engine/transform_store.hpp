@@ -35,11 +35,17 @@ public:
     Vec3& euler(uint32_t s) { return chunk(s).euler[s & kMask]; }
     Vec3& scale(uint32_t s) { return chunk(s).scale[s & kMask]; }
     bool dead(uint32_t s) const { return (life(s) & 1) != 0; }
-    void setDead(uint32_t s) { chunk(s).life[s & kMask] |= 1; }
+    void setDead(uint32_t s) {
+        chunk(s).life[s & kMask] |= 1;
+        ++deaths_;
+    }
     /// Changes when the slot's object is destroyed or the slot is reused, so a
     /// holder of a slot index can tell that its object is gone.
     uint8_t life(uint32_t s) const { return chunk(s).life[s & kMask]; }
     uint32_t liveCount() const { return live_; }
+    /// Counts every destruction and release; while it stands still, no slot's
+    /// life stamp has changed, so holders of slot indices can skip checking.
+    uint64_t deaths() const { return deaths_; }
 
 private:
     static constexpr uint32_t kMask = kChunkSize - 1;
@@ -52,6 +58,7 @@ private:
     uint32_t used_ = 0;      ///< slots ever handed out (the high-water mark)
     uint32_t freeHead_ = kNone;
     uint32_t live_ = 0;
+    uint64_t deaths_ = 0;
 };
 
 /// The process's transform store.

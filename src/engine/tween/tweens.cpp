@@ -26,16 +26,15 @@ enum Flags : uint8_t {
     kHasCallback = 16,
 };
 
-/// The per-tween state the step touches; kept at 52 bytes, in creation order.
+/// The per-tween state the step touches; kept at 48 bytes, in creation order.
 /// The target is its transform-store slot, so the common step reads and
 /// writes packed transform arrays and never the object itself.
 struct Hot {
     Vec3 from, to;      ///< the current leg (a yoyo swaps them at each turn)
     float elapsed;      ///< seconds into the current leg; minus the delay left before the start
-    float duration;
+    float legEnd;       ///< legEnd(duration): the leg is over once elapsed reaches it
     float invDuration;  ///< 1 / duration (0 for a zero-length tween)
-    int32_t legs;       ///< legs left including the current one; -1 = endless
-    uint32_t slot;      ///< handle slot
+    uint32_t slot;      ///< handle slot; the slot holds what only leg ends need
     uint32_t tf;        ///< the target's transform slot
     TweenProp prop;
     Ease ease;
@@ -43,7 +42,7 @@ struct Hot {
     uint8_t life;       ///< the target slot's life stamp when the tween began; a change means it is gone
 };
 
-static_assert(sizeof(Hot) == 52);
+static_assert(sizeof(Hot) == 48);
 
 /// Handle bookkeeping, off the hot array.
 struct Slot {
@@ -51,6 +50,8 @@ struct Slot {
     uint32_t dense = 0;  ///< index into the hot array while in use
     uint32_t nextFree = 0;
     uint32_t id = 0;     ///< interned id of the tween in this slot, 0 = none
+    float duration = 0;  ///< of one leg
+    int32_t legs = 1;    ///< legs left including the current one; -1 = endless
     Object* target = nullptr;
 };
 
@@ -162,6 +163,7 @@ struct Tweens::Impl {
     std::unordered_map<std::string, uint32_t, StringHash, std::equal_to<>> ids;
     uint32_t freeHead = detail_tweens::kNoSlot;
     size_t live = 0;
+    uint64_t seenDeaths = ~uint64_t{0}; ///< the store's death count at the last step
     bool stepping = false;
 
     Hot* resolve(uint32_t index, uint32_t gen) {
@@ -214,7 +216,7 @@ struct Tweens::Impl {
     void advance(Hot& h, float dt) {
         using namespace detail_tweens;
         const float e = h.elapsed + dt;
-        if (!(h.flags & kStarted) || e >= legEnd(h.duration)) [[unlikely]] {
+        if (!(h.flags & kStarted) || e >= h.legEnd) [[unlikely]] {
             advanceSlow(h, dt);
             return;
         }
@@ -240,19 +242,20 @@ struct Tweens::Impl {
             h.flags |= kStarted;
             if (h.elapsed < 0) h.elapsed = 0;
         }
-        if (h.elapsed >= legEnd(h.duration)) {
-            if (h.duration <= 0) {
+        if (h.elapsed >= h.legEnd) {
+            Slot& cold = slots[h.slot];
+            if (cold.duration <= 0) {
                 // Zero-length legs all end now; an endless one holds its end value.
-                if (h.legs < 0) { h.elapsed = 0; if (!write(h, h.to)) markDead(h); return; }
-                const bool back = (h.flags & kYoyo) && h.legs % 2 == 0;
+                if (cold.legs < 0) { h.elapsed = 0; if (!write(h, h.to)) markDead(h); return; }
+                const bool back = (h.flags & kYoyo) && cold.legs % 2 == 0;
                 finish(h, back ? h.from : h.to);
                 return;
             }
-            while (h.elapsed >= legEnd(h.duration)) {
-                if (h.legs == 1) { finish(h, h.to); return; }
+            while (h.elapsed >= h.legEnd) {
+                if (cold.legs == 1) { finish(h, h.to); return; }
                 // Next leg; the excess time carries over so endless loops keep their phase.
-                h.elapsed -= h.duration;
-                if (h.legs > 0) --h.legs;
+                h.elapsed -= cold.duration;
+                if (cold.legs > 0) --cold.legs;
                 if (h.flags & kYoyo) std::swap(h.from, h.to);
             }
             if (h.elapsed < 0) h.elapsed = 0;
@@ -303,7 +306,7 @@ TweenRef& TweenRef::ease(Ease e) {
 
 TweenRef& TweenRef::loops(int count, LoopType type) {
     if (auto* h = owner_ ? owner_->impl_->resolve(index_, gen_) : nullptr) {
-        h->legs = count < 0 ? -1 : std::max(count, 1);
+        owner_->impl_->slots[index_].legs = count < 0 ? -1 : std::max(count, 1);
         if (type == LoopType::Yoyo) h->flags |= detail_tweens::kYoyo;
         else h->flags &= static_cast<uint8_t>(~detail_tweens::kYoyo);
     }
@@ -353,10 +356,13 @@ TweenRef Tweens::to(Object* target, TweenProp prop, Vec3 end, float duration) {
     Impl& m = *impl_;
     const uint32_t s = m.allocSlot();
     m.slots[s].dense = static_cast<uint32_t>(m.hot.size());
-    m.slots[s].target = target;
     const float d = std::max(0.f, duration);
-    m.hot.push_back(detail_tweens::Hot{Vec3{}, end, 0.f, d, d > 0 ? 1 / d : 0.f, 1, s, target->transformSlot(),
-                                       prop, kDefaultEase, 0, gTransforms.life(target->transformSlot())});
+    m.slots[s].target = target;
+    m.slots[s].duration = d;
+    m.slots[s].legs = 1;
+    m.hot.push_back(detail_tweens::Hot{Vec3{}, end, 0.f, detail_tweens::legEnd(d), d > 0 ? 1 / d : 0.f, s,
+                                       target->transformSlot(), prop, kDefaultEase, 0,
+                                       gTransforms.life(target->transformSlot())});
     ++m.live;
     return TweenRef(this, s, m.slots[s].gen);
 }
@@ -374,13 +380,16 @@ void Tweens::step(float dt) {
     detail_tweens::Hot* data = hot.data();
     const size_t n = hot.size();
     size_t w = 0;
+    // Targets can only have gone if some object died since the last step.
+    const bool checkTargets = gTransforms.deaths() != m.seenDeaths;
+    m.seenDeaths = gTransforms.deaths();
     for (size_t i = 0; i < n; ++i) {
         detail_tweens::Hot& h = data[i];
+        if (checkTargets && !(h.flags & kDead) && Impl::orphaned(h)) [[unlikely]] m.markDead(h);
         // Most tweens, most frames: a running local-position tween in mid-leg.
-        if ((h.flags & (kStarted | kPaused | kDead)) == kStarted && h.prop == TweenProp::LocalPosition &&
-            !Impl::orphaned(h)) [[likely]] {
+        if ((h.flags & (kStarted | kPaused | kDead)) == kStarted && h.prop == TweenProp::LocalPosition) [[likely]] {
             const float e = h.elapsed + dt;
-            if (e < detail_tweens::legEnd(h.duration)) [[likely]] {
+            if (e < h.legEnd) [[likely]] {
                 h.elapsed = e;
                 const float k = detail_tweens::midEase(h.ease, e * h.invDuration);
                 Vec3& p = gTransforms.pos(h.tf);
@@ -392,10 +401,7 @@ void Tweens::step(float dt) {
                 continue;
             }
         }
-        if (!(h.flags & kDead)) {
-            if (Impl::orphaned(h)) [[unlikely]] m.markDead(h);
-            else if (!(h.flags & kPaused)) m.advance(h, dt);
-        }
+        if (!(h.flags & (kDead | kPaused))) m.advance(h, dt);
         if (h.flags & kDead) [[unlikely]] { m.freeSlot(h.slot); continue; }
         if (w != i) [[unlikely]] { data[w] = h; m.slots[h.slot].dense = static_cast<uint32_t>(w); }
         ++w;
