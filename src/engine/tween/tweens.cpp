@@ -392,10 +392,15 @@ void Tweens::step(float dt) {
             if (e < h.legEnd) [[likely]] {
                 h.elapsed = e;
                 const float k = detail_tweens::midEase(h.ease, e * h.invDuration);
+                // All three first, then the stores: the compiler cannot tell that
+                // the position does not overlap `h`, and would reload it after each.
+                const float x = h.from.x + (h.to.x - h.from.x) * k;
+                const float y = h.from.y + (h.to.y - h.from.y) * k;
+                const float z = h.from.z + (h.to.z - h.from.z) * k;
                 Vec3& p = gTransforms.pos(h.tf);
-                p.x = h.from.x + (h.to.x - h.from.x) * k;
-                p.y = h.from.y + (h.to.y - h.from.y) * k;
-                p.z = h.from.z + (h.to.z - h.from.z) * k;
+                p.x = x;
+                p.y = y;
+                p.z = z;
                 if (w != i) [[unlikely]] { data[w] = h; m.slots[h.slot].dense = static_cast<uint32_t>(w); }
                 ++w;
                 continue;
