@@ -81,7 +81,7 @@ void Object::componentsChanged() {
 }
 
 Affine Object::localMatrix() const {
-    Affine m = Affine::trs(gTransforms.pos(tf_), gTransforms.euler(tf_).z, gTransforms.scale(tf_));
+    Affine m = Affine::trs(localPosition(), localEuler().z, localScale());
     if (get<Canvas>()) {
         constexpr float k = 20.f / 1920.f; // canvas pixels to world units
         m.a *= k; m.b *= k; m.c *= k; m.d *= k;
