@@ -1950,6 +1950,13 @@ LETTERS = {
 LETTER_GAP = 30
 
 
+def glow(cx, cy, r, col="#FFF6C8", peak=0.85, n=8):
+    """A soft glow: stacked translucent discs, brightest in the centre. Drawn with plain
+    opacity so it does not rely on a gradient's stop opacity."""
+    a = 1 - (1 - peak) ** (1.0 / n)
+    return [circ(cx, cy, r * (n - i) / float(n), col, None, opacity=round(a, 2)) for i in range(n)]
+
+
 def word_width(text):
     return sum(LETTERS[c][0] for c in text) + LETTER_GAP * (len(text) - 1)
 
@@ -2041,8 +2048,8 @@ def treasure_box(open_):
     wood, dk, gd = P["berry"], shade(P["berry"], -0.3), P["gold"]
     p_ = [ell(260, 440, 220, 18, OUT, None, opacity=0.2)]
     if open_:
-        p_ += [circ(260, 200, 200, rad([(0, "#FFF6C8", 0.9), (1, "#FFF6C8", 0)]), None),
-               circ(260, 230, 150, rad([(0, "#FFF6C8", 0.9), (1, "#FFF6C8", 0)]), None),
+        p_ += [glow(260, 200, 200, peak=0.8),
+               glow(260, 230, 150, "#FFFFFF", 0.6),
                # lid swung back: its inside, then the rim
                path("M70,212 L110,58 Q260,16 410,58 L450,212Z", lin([(0, shade(wood, -0.45)), (1, dk)]), OUT, UW),
                path("M96,196 L128,78 Q260,44 392,78 L424,196Z", shade(wood, -0.55), OUT, 3),
@@ -2083,7 +2090,7 @@ def chest_body(col, open_):
     dk, gd = shade(col, -0.22), P["gold"]
     p_ = [ell(300, 536, 230, 22, OUT, None, opacity=0.22)]
     if open_:
-        p_ += [circ(300, 230, 250, rad([(0, "#FFF6C8", 0.95), (0.55, "#FFE7A3", 0.5), (1, "#FFE7A3", 0)]), None),
+        p_ += [glow(300, 230, 250, peak=0.85),
                path("M88,290 L124,96 Q300,46 476,96 L512,290Z", lin([(0, shade(col, -0.45)), (1, shade(col, -0.3))]), OUT, UW),
                path("M118,270 L146,118 Q300,78 454,118 L482,270Z", shade(col, -0.55), OUT, 3),
                path("M124,96 Q300,46 476,96", None, gd, 16), path("M124,96 Q300,46 476,96", None, OUT, 3),
@@ -2119,7 +2126,7 @@ def chest_lock():
 
 def chest_glow():
     """Light bursting from the lid seam as the chest drops open."""
-    p_ = [circ(300, 290, 260, rad([(0, "#FFF6C8", 0.9), (0.5, "#FFE7A3", 0.4), (1, "#FFE7A3", 0)]), None)]
+    p_ = [glow(300, 290, 250, peak=0.75)]
     for r, op in ((300, 0.16), (230, 0.2), (160, 0.3)):
         p_ += [g(rays(300, 296, r, 20, "#FFF6C8", op, 180 + 360 / 80.0)[:11])]
     p_ += [ell(300, 296, 226, 22, "#FFFFFF", None, opacity=0.85), ell(300, 296, 170, 10, "#FFFFFF", None)]
@@ -2232,7 +2239,7 @@ def write_results():
                                                poly(star_pts(52, 50, 12, 5), "#FFFFFF", None, opacity=0.7)])
 
     # win and loss banners (resources "BGs_Folder/Png/Win" and ".../Loss")
-    win = [circ(460, 150, 170, rad([(0, "#FFF6C8", 0.95), (1, "#FFF6C8", 0)]), None)]
+    win = [glow(460, 120, 170, peak=0.8)]
     win += [path("M340,150 L316,40 L388,92 L460,10 L532,92 L604,40 L580,150Z", lin([(0, "#FFE9A0"), (1, P["gold"])]), OUT, UW),
             circ(316, 36, 11, P["gold"], OUT, 3), circ(460, 8, 12, P["gold"], OUT, 3), circ(604, 36, 11, P["gold"], OUT, 3)]
     win += gem(460, 110, 15, P["red"], 3) + gem(394, 124, 9, "#FFFFFF", 3) + gem(526, 124, 9, "#FFFFFF", 3)
@@ -2260,7 +2267,7 @@ def write_results():
 
     save(d, "TreasureBox", 520, 460, treasure_box(False))
     save(d, "TreasureBoxOpen", 520, 460, treasure_box(True))
-    save(d, "Rays", 800, 800, [circ(400, 400, 400, rad([(0, "#FFF6C8", 0.9), (0.45, "#FFE7A3", 0.45), (1, "#FFE7A3", 0)]), None)] +
+    save(d, "Rays", 800, 800, [glow(400, 400, 400, peak=0.8, n=10)] +
          rays(400, 400, 400, 18, "#FFFFFF", 0.3, -90))
 
     # the win panel (WinObject) with its two reward boxes and their collect buttons
@@ -2273,7 +2280,7 @@ def write_results():
     save(d, "WinPanel", 1000, 1080, wp)
 
     dw = card(400, 460, P["sky"], P["cream"])
-    dw += [g(rays(200, 160, 170, 12, P["butter"], 0.45, -90)), circ(200, 160, 96, rad([(0, "#FFFFFF", 0.9), (1, "#FFFFFF", 0)]), None)]
+    dw += [g(rays(200, 160, 170, 12, P["butter"], 0.45, -90)), glow(200, 160, 100, "#FFFFFF", 0.85)]
     for x, y, s, c in [(142, 196, 42, P["lilac"]), (262, 194, 44, P["mint"]), (200, 146, 66, P["sky"])]:
         dw += gem_shape(x, y, s, c, UW)
     dw += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(96, 90, 16), (304, 96, 12), (320, 236, 10)]]
@@ -2282,7 +2289,7 @@ def write_results():
     save(d, "DiamondWin", 400, 460, dw)
 
     kw = card(400, 460, P["gold"], P["cream"])
-    kw += [g(rays(200, 160, 170, 12, "#FFFFFF", 0.5, -90)), circ(200, 160, 96, rad([(0, "#FFFFFF", 0.9), (1, "#FFFFFF", 0)]), None)]
+    kw += [g(rays(200, 160, 170, 12, "#FFFFFF", 0.5, -90)), glow(200, 160, 100, "#FFFFFF", 0.85)]
     kw += [key_shape(200, 168, 104, P["gold"], -40)]
     kw += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(92, 92, 16), (316, 232, 12), (300, 74, 10)]]
     kw += [rect(60, 290, 280, 92, 46, P["night"], OUT, 3, opacity=0.9), rect(78, 298, 244, 14, 7, "#FFFFFF", None, opacity=0.18)]
@@ -2342,7 +2349,7 @@ def write_results():
          [circ((i + 0.5) * BW / 7.0, 256, 16, P["gold"], OUT, 3) for i in range(7)])
 
     # the rewards control of the judging screen: a gift on a big pill, the label on its right part
-    gift = [circ(130, 150, 128, rad([(0, "#FFF6C8", 0.95), (0.6, "#FFE7A3", 0.5), (1, "#FFE7A3", 0)]), None),
+    gift = [glow(130, 150, 128, peak=0.85),
             g(rays(130, 150, 126, 12, P["butter"], 0.55, -90)),
             rect(40, 120, 180, 150, 16, lin([(0, shade(P["butter"], 0.2)), (1, P["gold"])]), OUT, UW),
             rect(26, 88, 208, 50, 14, lin([(0, "#FFFFFF"), (1, P["butter"])]), OUT, UW),
@@ -2352,8 +2359,8 @@ def write_results():
             circ(130, 86, 14, shade(P["rose"], -0.15), OUT, 3),
             rect(52, 146, 48, 10, 5, "#FFFFFF", None, opacity=0.5)]
     save(d, "Btn_Rewards", 620, 300, pill(150, 120, 456, 150, P["rose"]) +
-         [rect(162, 132, 432, 126, 63, None, P["butter"], 5, opacity=0.9)] + gift +
-         [star(x, y, r, r * 0.46, P["gold"], 3) for x, y, r in [(548, 168, 13), (526, 226, 9)]] +
+         [rect(162, 132, 432, 126, 63, None, P["butter"], 5, opacity=0.9), g(gift, transform="rotate(-7 130 180)")] +
+         [star(x, y, r, r * 0.46, P["gold"], 3) for x, y, r in [(584, 172, 11), (574, 230, 8)]] +
          [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(250, 40, 18), (590, 96, 14), (20, 250, 12), (560, 286, 10)]])
 
 
