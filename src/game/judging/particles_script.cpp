@@ -25,7 +25,8 @@ void registerParticlesScript(engine::Registry& registry) {
         .handler("Wait_LogoAnimation", &T::Wait_LogoAnimation)
         .handler("Particle_VsLine", &T::Particle_VsLine)
         .handler("AudioVs", &T::AudioVs)
-        .handler("vsSound", &T::vsSound);
+        .handler("vsSound", &T::vsSound)
+        .needs({"StarParticles", "vs"});
 }
 
 } // namespace game

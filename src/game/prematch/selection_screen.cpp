@@ -144,6 +144,7 @@ void registerSelection_Script(engine::Registry& registry) {
         .field("ModeSprite", &T::ModeSprite)
         .handler("RandomChar_fun", &T::RandomChar_fun)
         .handler("sbtn", &T::sbtn)
+        .needs({"ModeSelected", "NewUserIcon", "NewRandomIcon", "Connecting", "Vs", "RandomSound", "StartGame"})
         .check(&T::checkLayout);
 }
 

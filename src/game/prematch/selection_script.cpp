@@ -62,6 +62,7 @@ void registerSelectionScript(engine::Registry& registry) {
         .handler("MUAutoScroll", &T::MUAutoScroll, {"srollRect", "startPosition", "endPosition", "duration"})
         .handler("indianfashion", &T::indianfashion)
         .handler("wait1", &T::wait1)
+        .needs({"ButtonSound"})
         .check(&T::checkLayout);
 }
 
