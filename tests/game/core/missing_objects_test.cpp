@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/judging/particles_script.hpp"
-#include "spine_fixture.hpp"
+#include "game/game_fixture.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene_loader.hpp"
-#include "spine_fixture.hpp"
+#include "game/game_fixture.hpp"
 
 namespace {
 

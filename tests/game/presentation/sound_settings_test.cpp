@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/spine_fixture.hpp"
+#include "game/game_fixture.hpp"
 #include "game/core/keys.hpp"
 #include "game/presentation/sound_settings.hpp"
 
