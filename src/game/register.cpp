@@ -7,8 +7,8 @@
 #include "game/core/main_menu.hpp"
 #include "game/core/splash_script.hpp"
 #include "game/judging/particles_script.hpp"
-#include "game/prematch/selection_screen.hpp"
-#include "game/prematch/selection_script.hpp"
+#include "game/prematch/mode_list/mode_list_script.hpp"
+#include "game/prematch/versus/versus_screen.hpp"
 #include "game/presentation/blink_animation.hpp"
 #include "game/presentation/small_effects.hpp"
 #include "game/presentation/sound_settings.hpp"
@@ -25,8 +25,8 @@ void registerGame(engine::Registry& registry) {
     registerLoadingScript(registry);
     registerLoadingManager(registry);
     registerMainMenu(registry);
-    registerSelectionScript(registry);
-    registerSelection_Script(registry);
+    registerModeListScript(registry);  // SelectionScript
+    registerVersusScreen(registry);    // Selection_Script
     registerSelectionAnim_Script(registry);
     registerParticlesScript(registry);
     registerBlinkAnimation(registry);
