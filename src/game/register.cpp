@@ -1,7 +1,6 @@
 #include "game/register.hpp"
 
 #include "engine/registry.hpp"
-#include "game/testing/probe.hpp"
 // spine: splash to the styling stage
 #include "game/core/loading_script.hpp"
 #include "game/core/main_menu.hpp"
@@ -17,9 +16,7 @@
 namespace game {
 
 void registerGame(engine::Registry& registry) {
-    (void)registry;
     // Each subsystem's registration function is called here as it lands.
-    registerProbe(registry); // the engine test scene's behaviour
     // spine: splash to the styling stage
     registerSplashScript(registry);
     registerLoadingScript(registry);

@@ -10,6 +10,7 @@
 #include "engine/registry.hpp"
 #include "engine/resources.hpp"
 #include "game/register.hpp"
+#include "support/probe.hpp"
 
 namespace app {
 namespace {
@@ -62,6 +63,7 @@ TEST(CheckScenes, ReportsEveryFaultWithFileAndObject) {
 
     engine::Registry registry;
     game::registerGame(registry);
+    testsupport::registerProbe(registry);
     engine::Resources resources(dir);
     std::ostringstream out;
     EXPECT_EQ(runCheckScenes(registry, resources, out), 1);

@@ -42,4 +42,11 @@ TEST(SpineScenes, VersusCheckNamesAMissingPiece) {
     EXPECT_NE(problems[1].find("\"NewRandomIcon\" needs child 0"), std::string::npos);
 }
 
+/// The engine's test behaviour and scene belong to the test host, not to the game.
+TEST(SpineScenes, TheGameCarriesNoTestOnlyBehaviourOrScene) {
+    spinetest::SpineFixture f;
+    EXPECT_EQ(f.registry_.find("Probe"), nullptr);
+    EXPECT_TRUE(f.e().sceneLoader()->sceneFile("EngineTest").empty());
+}
+
 } // namespace
