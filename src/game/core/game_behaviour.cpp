@@ -1,7 +1,11 @@
 #include "game/core/game_behaviour.hpp"
 
+#include <string>
+
+#include "engine/engine.hpp"
 #include "engine/registry.hpp"
 #include "engine/scene.hpp"
+#include "engine/services/log.hpp"
 
 namespace game {
 
