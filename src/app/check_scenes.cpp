@@ -1,6 +1,8 @@
 #include "app/check_scenes.hpp"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/registry.hpp"
@@ -8,6 +10,27 @@
 #include "engine/scene_loader.hpp"
 
 namespace app {
+
+namespace detail_check_scenes {
+
+/// One problem per name the behaviour looks up that the scene does not hold.
+void checkNeeds(const engine::TypeInfo& type, const engine::Scene& scene, std::vector<std::string>& problems) {
+    for (const engine::NameNeed& need : type.needs) {
+        if (!need.appliesTo(scene.name())) continue;
+        bool found = false;
+        for (const std::string& n : need.anyOf) {
+            const auto* objects = scene.named(n);
+            found = found || (objects && !objects->empty());
+        }
+        if (found) continue;
+        std::string names;
+        for (size_t i = 0; i < need.anyOf.size(); ++i)
+            names += (i ? " or \"" : "\"") + need.anyOf[i] + "\"";
+        problems.push_back("looks up " + names + ", which the scene lacks");
+    }
+}
+
+} // namespace detail_check_scenes
 
 SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources) {
     SceneCheck result;
@@ -25,11 +48,13 @@ SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources)
         } else {
             scene.forEach([&](engine::Object* o) {
                 for (const auto& b : o->behaviours()) {
-                    if (!b->type() || !b->type()->check) continue;
+                    const engine::TypeInfo* type = b->type();
+                    if (!type) continue;
                     std::vector<std::string> problems;
-                    b->type()->check(*b, problems);
+                    detail_check_scenes::checkNeeds(*type, scene, problems);
+                    if (type->check) type->check(*b, problems);
                     for (const auto& p : problems)
-                        result.faults.push_back(file + ": " + o->path() + ": " + b->type()->name + ": " + p);
+                        result.faults.push_back(file + ": " + o->path() + ": " + type->name + ": " + p);
                 }
             });
         }

@@ -15,8 +15,9 @@ struct SceneCheck {
 };
 
 /// Builds every scene file of `resources.assetsDir()/scenes` with the real
-/// loader into a throwaway scene (no behaviour wakes or starts), and runs each
-/// behaviour's layout check. A file that does not load is one fault.
+/// loader into a throwaway scene (no behaviour wakes or starts), and for each
+/// behaviour reports every name it looks up that the scene lacks (the type's
+/// `needs`) and runs its layout check. A file that does not load is one fault.
 SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources);
 
 /// `runway --check-scenes`: prints every fault and a closing line; 0 when

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "app/cli.hpp"
+#include "app/hooks.hpp"
+#include "engine/scene_loader.hpp"
 #include "engine/store/sqlite_backend.hpp"
 #include "game/register.hpp"
 
@@ -30,6 +32,8 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
     if (config_.assetsDir.empty()) config_.assetsDir = defaultAssetsDir();
     log_.setVerbose(config_.verbose);
     game::registerGame(registry_);
+    const HostAdditions additions = hostAdditions();
+    if (additions.registerTypes) additions.registerTypes(registry_);
     resources_ = std::make_unique<engine::Resources>(config_.assetsDir, &log_);
 
     // The store: a headless run never touches the player's save unless asked to.
@@ -75,6 +79,7 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
     services.log = &log_;
     services.linkSettings = &linkSettings_;
     engine_ = std::make_unique<engine::Engine>(registry_, *resources_, services);
+    if (additions.scenesDir && engine_->sceneLoader()) engine_->sceneLoader()->addScenesDir(additions.scenesDir);
 }
 
 GameApp::~GameApp() {

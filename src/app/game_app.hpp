@@ -38,7 +38,8 @@ struct AppConfig {
 /// resources, the services and the engine, wired for a headless run (memory
 /// store, recording adverts and links, a fake clock that moves with game
 /// time) or for the window (SQLite store, simulated adverts, the desktop's
-/// link opener, the system clock).
+/// link opener, the system clock). A test host adds its own types and scenes
+/// (`setHostAdditions`).
 class GameApp {
 public:
     explicit GameApp(const AppConfig& config);

@@ -5,11 +5,15 @@ namespace app {
 namespace detail_hooks {
 ScreenshotHook screenshot = nullptr;
 WindowHook window = nullptr;
+// Constant-initialised: a test host may set it from a static initialiser.
+constinit HostAdditions additions{};
 } // namespace detail_hooks
 
 void setScreenshotHook(ScreenshotHook hook) { detail_hooks::screenshot = hook; }
 ScreenshotHook screenshotHook() { return detail_hooks::screenshot; }
 void setWindowHook(WindowHook hook) { detail_hooks::window = hook; }
 WindowHook windowHook() { return detail_hooks::window; }
+void setHostAdditions(HostAdditions additions) { detail_hooks::additions = additions; }
+HostAdditions hostAdditions() { return detail_hooks::additions; }
 
 } // namespace app

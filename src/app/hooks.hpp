@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace engine { class Engine; }
+namespace engine { class Engine; class Registry; }
 
 namespace app {
 
@@ -21,5 +21,15 @@ void setScreenshotHook(ScreenshotHook hook);
 ScreenshotHook screenshotHook();
 void setWindowHook(WindowHook hook);
 WindowHook windowHook();
+
+/// What a test host adds to the game in every GameApp it makes: behaviour
+/// types of its own and a folder of its own scenes (looked in after the
+/// shipped ones). The game's own executable adds nothing.
+struct HostAdditions {
+    void (*registerTypes)(engine::Registry& registry) = nullptr;
+    const char* scenesDir = nullptr;
+};
+void setHostAdditions(HostAdditions additions);
+HostAdditions hostAdditions();
 
 } // namespace app

@@ -197,9 +197,7 @@ void Runner::cmdLoad(const Args& a, Out& out) {
     detail_runner::usage(a, 1, 1, "load NAME");
     const std::string& name = a[0];
     engine::SceneLoader* loader = app_.engine().sceneLoader();
-    std::error_code ec;
-    if (!detail_runner::isPlainStem(name) || !loader ||
-        !std::filesystem::is_regular_file(loader->scenesDir() / (name + ".json"), ec))
+    if (!detail_runner::isPlainStem(name) || !loader || loader->sceneFile(name).empty())
         detail_runner::fail("no scene " + quote(name));
     app_.engine().loadScene(name);
     out.push_back("ok");

@@ -58,6 +58,21 @@ struct HandlerInfo {
     std::function<void(Behaviour&, const ValueList&)> invoke;
 };
 
+/// A scene object that a behaviour finds by name: a scene that carries the
+/// behaviour must hold an object of one of `anyOf` (active or not; the
+/// behaviour may show it first). With `scenes` set, only scenes of those names
+/// need it.
+struct NameNeed {
+    std::vector<std::string> anyOf;
+    std::vector<std::string> scenes;
+
+    bool appliesTo(std::string_view scene) const {
+        if (scenes.empty()) return true;
+        for (auto& s : scenes) if (s == scene) return true;
+        return false;
+    }
+};
+
 /// Everything known about a behaviour type, by name.
 struct TypeInfo {
     std::string name;
@@ -67,6 +82,8 @@ struct TypeInfo {
     std::vector<HandlerInfo> handlers;
     /// Optional check of the scene layout the behaviour relies on (--check-scenes).
     std::function<void(const Behaviour&, std::vector<std::string>& problems)> check;
+    /// The scene objects the behaviour looks up by name (--check-scenes).
+    std::vector<NameNeed> needs;
 
     const FieldInfo* field(std::string_view n) const {
         for (auto& f : fields) if (f.name == n) return &f;
@@ -174,6 +191,23 @@ public:
     /// A layout check run by --check-scenes: `void T::checkLayout(std::vector<std::string>&) const`.
     TypeBuilder& check(void (T::*fn)(std::vector<std::string>&) const) {
         info_.check = [fn](const Behaviour& b, std::vector<std::string>& out) { (static_cast<const T&>(b).*fn)(out); };
+        return *this;
+    }
+
+    /// Names the behaviour finds in every scene that carries it, one need each.
+    TypeBuilder& needs(std::vector<std::string> names) {
+        for (auto& n : names) info_.needs.push_back(NameNeed{{std::move(n)}, {}});
+        return *this;
+    }
+    /// Names needed only in the scenes `scenes` (the behaviour looks them up
+    /// only there, e.g. in one mode's scene).
+    TypeBuilder& needsIn(std::vector<std::string> scenes, std::vector<std::string> names) {
+        for (auto& n : names) info_.needs.push_back(NameNeed{{std::move(n)}, scenes});
+        return *this;
+    }
+    /// One need met by any of `names` (a lookup with a fallback).
+    TypeBuilder& needsOneOf(std::vector<std::string> names) {
+        info_.needs.push_back(NameNeed{std::move(names), {}});
         return *this;
     }
 

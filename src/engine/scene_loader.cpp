@@ -768,6 +768,20 @@ std::vector<std::string> SceneLoader::sceneNames() const {
     return out;
 }
 
+std::filesystem::path SceneLoader::sceneFile(const std::string& name) const {
+    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+        name.find("..") != std::string::npos)
+        return {};
+    std::error_code ec;
+    auto p = scenesDir() / (name + ".json");
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+    for (const auto& dir : extraDirs_) {
+        p = dir / (name + ".json");
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return {};
+}
+
 bool SceneLoader::build(Engine& engine, const std::string& name, Scene& into, std::string& error) {
     // Scene names come from data and the command line: keep them to plain file stems.
     if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
@@ -775,7 +789,8 @@ bool SceneLoader::build(Engine& engine, const std::string& name, Scene& into, st
         error = "bad scene name \"" + name + "\"";
         return false;
     }
-    const auto path = scenesDir() / (name + ".json");
+    std::filesystem::path path = sceneFile(name);
+    if (path.empty()) path = scenesDir() / (name + ".json");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "no scene \"" + name + "\" (" + path.string() + ")";

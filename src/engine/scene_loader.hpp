@@ -29,9 +29,14 @@ public:
     /// Builds from a JSON text (tests); `file` names it in messages.
     bool buildFromText(Engine& engine, const std::string& text, const std::string& file, Scene& into, std::string& error);
 
-    /// Names of the scene files found (stems), sorted.
+    /// Names of the scene files found in assets/scenes (stems), sorted.
     std::vector<std::string> sceneNames() const;
     std::filesystem::path scenesDir() const;
+    /// Another folder of scene files, looked in after assets/scenes (a test
+    /// host's own scenes); sceneNames() does not list them.
+    void addScenesDir(std::filesystem::path dir) { extraDirs_.push_back(std::move(dir)); }
+    /// The file of scene `name` in the first folder that has it; empty when none.
+    std::filesystem::path sceneFile(const std::string& name) const;
 
     /// Wiring used while building (behaviours get their type, object and engine).
     static void wire(Behaviour& b, const TypeInfo* t, Object* o, Engine* e);
@@ -40,6 +45,7 @@ public:
 private:
     Registry& registry_;
     Resources& resources_;
+    std::vector<std::filesystem::path> extraDirs_;
     struct PrefabCache;
     std::unique_ptr<PrefabCache> prefabCache_;
 };

@@ -1,14 +1,13 @@
 #include "game/register.hpp"
 
 #include "engine/registry.hpp"
-#include "game/testing/probe.hpp"
 // spine: splash to the styling stage
 #include "game/core/loading_script.hpp"
 #include "game/core/main_menu.hpp"
 #include "game/core/splash_script.hpp"
 #include "game/judging/particles_script.hpp"
-#include "game/prematch/selection_screen.hpp"
-#include "game/prematch/selection_script.hpp"
+#include "game/prematch/mode_list/mode_list_script.hpp"
+#include "game/prematch/versus/versus_screen.hpp"
 #include "game/presentation/blink_animation.hpp"
 #include "game/presentation/small_effects.hpp"
 #include "game/presentation/sound_settings.hpp"
@@ -17,16 +16,14 @@
 namespace game {
 
 void registerGame(engine::Registry& registry) {
-    (void)registry;
     // Each subsystem's registration function is called here as it lands.
-    registerProbe(registry); // the engine test scene's behaviour
     // spine: splash to the styling stage
     registerSplashScript(registry);
     registerLoadingScript(registry);
     registerLoadingManager(registry);
     registerMainMenu(registry);
-    registerSelectionScript(registry);
-    registerSelection_Script(registry);
+    registerModeListScript(registry);  // SelectionScript
+    registerVersusScreen(registry);    // Selection_Script
     registerSelectionAnim_Script(registry);
     registerParticlesScript(registry);
     registerBlinkAnimation(registry);

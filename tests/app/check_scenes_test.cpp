@@ -10,9 +10,36 @@
 #include "engine/registry.hpp"
 #include "engine/resources.hpp"
 #include "game/register.hpp"
+#include "support/probe.hpp"
 
 namespace app {
 namespace {
+
+/// A folder with its own scenes and the shipped art and prefabs; removed at the end.
+struct SceneDir {
+    std::filesystem::path dir;
+    explicit SceneDir(const std::string& tag)
+        : dir(std::filesystem::temp_directory_path() / ("runway-check-" + tag + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "scenes");
+        const std::filesystem::path assets = GameApp::defaultAssetsDir();
+        for (const char* sub : {"art", "prefabs", "resources", "sounds"})
+            std::filesystem::create_directory_symlink(assets / sub, dir / sub);
+    }
+    ~SceneDir() { std::filesystem::remove_all(dir); }
+    void write(const std::string& name, const std::string& text) const { std::ofstream(dir / "scenes" / name) << text; }
+    std::string file(const std::string& name) const { return (dir / "scenes" / name).string(); }
+};
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+/// Looks objects up by name: one name everywhere, one with a fallback, one only in the scene "Other".
+struct Seeker : engine::Behaviour {};
 
 TEST(CheckScenes, EveryShippedSceneIsClean) {
     GameApp game(AppConfig{});
@@ -36,6 +63,7 @@ TEST(CheckScenes, ReportsEveryFaultWithFileAndObject) {
 
     engine::Registry registry;
     game::registerGame(registry);
+    testsupport::registerProbe(registry);
     engine::Resources resources(dir);
     std::ostringstream out;
     EXPECT_EQ(runCheckScenes(registry, resources, out), 1);
@@ -50,6 +78,41 @@ TEST(CheckScenes, ReportsEveryFaultWithFileAndObject) {
     EXPECT_EQ(got[2], layout + ": /Root/P: Probe: slots[0] (/Root/Empty) needs a first child with a text");
     EXPECT_EQ(got[3], "check-scenes: 3 scenes in " + (dir / "scenes").string() + ", 3 faults");
     std::filesystem::remove_all(dir);
+}
+
+TEST(CheckScenes, ReportsEveryNameABehaviourLooksUpThatTheSceneLacks) {
+    SceneDir d("needs");
+    d.write("Here.json", R"({ "objects": [ { "name": "Root", "children": [
+        { "name": "S", "behaviours": [ { "type": "Seeker" } ] }, { "name": "B2", "active": false } ] } ] })");
+    d.write("Other.json", R"({ "objects": [ { "name": "Root", "children": [
+        { "name": "S", "behaviours": [ { "type": "Seeker" } ] }, { "name": "A" }, { "name": "B1" } ] } ] })");
+    engine::Registry registry;
+    registry.type<Seeker>("Seeker").needs({"A"}).needsOneOf({"B1", "B2"}).needsIn({"Other"}, {"C"});
+    engine::Resources resources(d.dir);
+    const SceneCheck r = checkScenes(registry, resources);
+    EXPECT_EQ(r.scenes, 2u);
+    EXPECT_EQ(r.faults, (std::vector<std::string>{
+                            d.file("Here.json") + ": /Root/S: Seeker: looks up \"A\", which the scene lacks",
+                            d.file("Other.json") + ": /Root/S: Seeker: looks up \"C\", which the scene lacks",
+                        }));
+}
+
+TEST(CheckScenes, AStylingSceneWithAJudgingObjectRenamedIsReported) {
+    SceneDir d("renamed");
+    std::string text = readFile(GameApp::defaultAssetsDir() / "scenes" / "Mode1.json");
+    const std::string from = "\"name\": \"StarMoveChar1\"";
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "\"name\": \"StarMoveCharOne\"");
+    d.write("Mode1.json", text);
+
+    GameApp game(AppConfig{});
+    engine::Resources resources(d.dir);
+    const SceneCheck r = checkScenes(game.registry(), resources);
+    ASSERT_EQ(r.faults.size(), 1u) << (r.faults.empty() ? "" : r.faults[0]);
+    const std::string& f = r.faults[0];
+    EXPECT_EQ(f.rfind(d.file("Mode1.json") + ": /", 0), 0u) << f;
+    EXPECT_NE(f.find(": MakeupDressup_Script: looks up \"StarMoveChar1\", which the scene lacks"), std::string::npos) << f;
 }
 
 } // namespace

@@ -16,6 +16,12 @@ void Log::write(std::string line) {
     lines_.push_back(std::move(line));
 }
 
+bool Log::writeOnce(std::string line) {
+    if (!once_.insert(line).second) return false;
+    write(std::move(line));
+    return true;
+}
+
 std::vector<std::string> Log::takeNew() {
     std::vector<std::string> out(lines_.begin() + static_cast<long>(taken_), lines_.end());
     taken_ = lines_.size();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -10,6 +11,9 @@ namespace engine {
 class Log {
 public:
     void write(std::string line);
+    /// Writes `line` unless writeOnce wrote the same line before (diagnostics
+    /// that would otherwise repeat every frame); true when written.
+    bool writeOnce(std::string line);
     /// Lines written since the last call.
     std::vector<std::string> takeNew();
     const std::vector<std::string>& all() const { return lines_; }
@@ -18,6 +22,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    std::unordered_set<std::string> once_;
     size_t taken_ = 0;
     bool verbose_ = false;
 };

@@ -31,8 +31,12 @@ protected:
     engine::Random& random() const { return engine().random(); }
     void log(std::string line) const { engine().log().write(std::move(line)); }
 
-    /// The first active object of that name, looked up now.
-    Object* find(std::string_view name) const { return engine().find(name); }
+    /// The first active object of that name, looked up now. A miss is logged
+    /// once per behaviour type, name and scene (game_behaviour.cpp).
+    Object* find(std::string_view name) const;
+    /// The first of `names` found now (a lookup with fallbacks); a miss of
+    /// them all is logged like find's.
+    Object* findFirst(std::initializer_list<std::string_view> names) const;
     void loadScene(std::string name) const { engine().loadScene(std::move(name)); }
 
     // Tweens (default easing unless the caller chains .ease()).

@@ -83,6 +83,7 @@ void registerMainMenu(engine::Registry& registry) {
         .handler("Rateus", &T::Rateus)
         .handler("MoreGames", &T::MoreGames)
         .handler("privacy", &T::privacy)
+        .needs({"Char1", "Char2", "Char3", "Char4", "Char5", "MoreGames", "RateUs", "Privacy", "Play", "Button_Sound"})
         .check(&T::checkLayout);
 }
 

@@ -5,9 +5,8 @@
 namespace game {
 
 Sequence ParticlesScript::emblem() {
-    Object* vs = find("vs");
-    if (!vs) co_return; // without the emblem the intro does not move on
-    scaleTo(vs, {1.5f, 1.5f, 0}, 0.3f).ease(Ease::BackOut);
+    // Without the emblem its pop does nothing (and is logged); the hand-over still comes.
+    scaleTo(find("vs"), {1.5f, 1.5f, 0}, 0.3f).ease(Ease::BackOut);
     co_await wait(0.2);
     co_await wait(3.0);
     co_await wait(0.05);
@@ -25,7 +24,8 @@ void registerParticlesScript(engine::Registry& registry) {
         .handler("Wait_LogoAnimation", &T::Wait_LogoAnimation)
         .handler("Particle_VsLine", &T::Particle_VsLine)
         .handler("AudioVs", &T::AudioVs)
-        .handler("vsSound", &T::vsSound);
+        .handler("vsSound", &T::vsSound)
+        .needs({"StarParticles", "vs"});
 }
 
 } // namespace game

@@ -28,7 +28,7 @@ void registerBlinkAnimation(engine::Registry& registry) {
         .field("animArray", &T::animArray)
         .field("time", &T::time)
         .field("loop", &T::loop)
-        .handler("repeatAnimation", &T::repeatAnimation, {"name"});
+        .handler("repeatAnimation", &T::repeatAnimation, {"name"}); // finds the object its caller names: no fixed needs
 }
 
 } // namespace game

@@ -16,10 +16,7 @@ Object* musicHolder(Object* o) {
 }
 } // namespace detail_sound_settings
 
-Object* SoundsOnOff_Script::musicObject() const {
-    if (Object* o = find("BG_Sound1")) return o;
-    return find("BG_Sound2");
-}
+Object* SoundsOnOff_Script::musicObject() const { return findFirst({"BG_Sound1", "BG_Sound2"}); }
 
 void SoundsOnOff_Script::Sounds_fun() {
     const std::string state = prefs().getString(keys::SoundState);
@@ -103,10 +100,11 @@ void registerSoundsOnOff_Script(engine::Registry& registry) {
     registry.type<T>("SoundsOnOff_Script")
         .handler("Call_fun", &T::Call_fun)
         .handler("Sounds_fun", &T::Sounds_fun)
-        .handler("Music_fun", &T::Music_fun);
+        .handler("Music_fun", &T::Music_fun)
+        .needsOneOf({"BG_Sound1", "BG_Sound2"});
 }
 
-void registerBgSoundScript(engine::Registry& registry) { registry.type<BgSoundScript>("BgSoundScript"); }
+void registerBgSoundScript(engine::Registry& registry) { registry.type<BgSoundScript>("BgSoundScript").needs({"BG_Sound"}); }
 
 void registerAudioSwitches(engine::Registry& registry) {
     using T = AudioSwitches;
@@ -120,6 +118,7 @@ void registerAudioSwitches(engine::Registry& registry) {
         .field("MusicOff", &T::MusicOff)
         .handler("ToggleSound", &T::ToggleSound)
         .handler("ToggleMusic", &T::ToggleMusic)
+        .needs({"Button_Sound"})
         .check(&T::checkLayout);
 }
 

@@ -103,6 +103,9 @@ void registerMakeupDressup(engine::Registry& registry) {
         .handler("DressUp_Score", &T::DressUp_Score)
         .handler("MakeUp_Score", &T::MakeUp_Score)
         .handler("Jewellery_Score", &T::Jewellery_Score)
+        .needs({"MainButtonSound", "SelectionButtonSpund", "PreviewSound", "SubmitSound", "AppearSound", "WSound", "BG",
+                "Character1Star", "Character2Star", "DressUpText", "MakeUpText", "JewelleryText", "StarMoveChar1",
+                "StarMoveChar2"})
         .check(&T::checkLayout);
 }
 

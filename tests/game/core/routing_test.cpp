@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/core/loading_script.hpp"
-#include "spine_fixture.hpp"
+#include "game/game_fixture.hpp"
 
 namespace {
 

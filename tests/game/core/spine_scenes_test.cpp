@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene_loader.hpp"
-#include "spine_fixture.hpp"
+#include "game/game_fixture.hpp"
 
 namespace {
 
@@ -40,6 +40,13 @@ TEST(SpineScenes, VersusCheckNamesAMissingPiece) {
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_NE(problems[0].find("\"ModeSelected\""), std::string::npos);
     EXPECT_NE(problems[1].find("\"NewRandomIcon\" needs child 0"), std::string::npos);
+}
+
+/// The engine's test behaviour and scene belong to the test host, not to the game.
+TEST(SpineScenes, TheGameCarriesNoTestOnlyBehaviourOrScene) {
+    spinetest::SpineFixture f;
+    EXPECT_EQ(f.registry_.find("Probe"), nullptr);
+    EXPECT_TRUE(f.e().sceneLoader()->sceneFile("EngineTest").empty());
 }
 
 } // namespace

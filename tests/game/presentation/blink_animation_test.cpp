@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "../core/spine_fixture.hpp"
+#include "game/game_fixture.hpp"
 #include "game/presentation/blink_animation.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/spine_fixture.hpp"
+#include "game/game_fixture.hpp"
 #include "game/core/keys.hpp"
 #include "game/presentation/sound_settings.hpp"
 
@@ -74,11 +74,14 @@ TEST_F(SoundSettings, SoundOffPausesAllButTheFirstMusic) {
     EXPECT_EQ(f.log.takeNew(), std::vector<std::string>{"sound on"});
 }
 
-TEST_F(SoundSettings, SoundOffWithoutMusicPausesAndLogsNothing) {
+TEST_F(SoundSettings, SoundOffWithoutMusicPausesAndLogsOnlyTheMissingMusic) {
     build(false, false);
     f.prefs.setString(game::keys::SoundState, "off");
     settings->Sounds_fun();
     EXPECT_TRUE(f.e().listener.paused);
+    const std::string missing = "SoundsOnOff_Script: no active object \"BG_Sound1\" or \"BG_Sound2\" in scene \"Sound\"";
+    EXPECT_EQ(f.log.takeNew(), std::vector<std::string>{missing});
+    settings->Sounds_fun(); // the miss is told once
     EXPECT_TRUE(f.log.takeNew().empty());
 }
 

@@ -4,17 +4,10 @@
 // (free, "buy" at 100 gems, "reward"), scroll views, both models with their
 // ten wearing children, gem bar, cards, star rows, titles, sounds and panels.
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
-#include "engine/services/ads.hpp"
-#include "engine/services/links.hpp"
-#include "engine/services/log.hpp"
-#include "engine/services/random.hpp"
-#include "engine/store/prefs.hpp"
-#include "game/core/game_manager.hpp"
+#include "game/game_fixture.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 
 namespace stylingtest {
@@ -23,27 +16,11 @@ using engine::Object;
 using engine::Vec3;
 using game::MakeupDressup_Script;
 
-class StageFixture {
+class StageFixture : public gametest::GameFixture {
 public:
     static constexpr float kDt = 0.01f; ///< frame step: every wait of the stage is a whole number of frames
 
-    StageFixture() : resources_("/nonexistent-runway-test-assets") {
-        game::registerMakeupDressup(registry_);
-        engine_ = std::make_unique<engine::Engine>(
-            registry_, resources_,
-            engine::Services{&prefs, &ads, &links, nullptr, &random, &log, &linkSettings});
-    }
-    ~StageFixture() { game::GameManager::Instance().resetForTests(); }
-
-    engine::Registry registry_;
-    engine::Resources resources_;
-    engine::Prefs prefs;  // in memory
-    engine::RecordingAds ads;
-    engine::Log log;
-    engine::RecordingLinks links{&log};
-    engine::Random random{7};
-    engine::LinkSettings linkSettings;
-    std::unique_ptr<engine::Engine> engine_;
+    StageFixture() : GameFixture({"/nonexistent-runway-test-assets", &game::registerMakeupDressup, 7, kDt}) {}
 
     MakeupDressup_Script* ctrl = nullptr;
     Object* controllerObj = nullptr;
@@ -53,7 +30,6 @@ public:
     std::vector<Object*> dressItems[3];     ///< the three dress panels' items (Mode1..Mode3)
     std::vector<Object*> dressScrolls;      ///< the three dress scroll views
 
-    engine::Engine& e() { return *engine_; }
     engine::Sprite sprite(const std::string& name) {
         if (auto s = resources_.sprite(name)) return s;
         return resources_.addSprite(name, 64, 64);
@@ -64,8 +40,6 @@ public:
         engine::Sprite s = o->spriteRenderer() ? o->spriteRenderer()->sprite : o->image() ? o->image()->sprite : nullptr;
         return s ? s->name : "none";
     }
-    Object* find(const std::string& name) { return e().find(name); }
-
     /// Builds the scene for a mode; the stage starts at the first frame.
     void build(const std::string& mode) {
         game::GameManager::Instance().resetForTests();
@@ -238,10 +212,7 @@ public:
     }
 
     /// Runs frames until `seconds` of game time have passed.
-    void run(double seconds) {
-        const double end = e().time() + seconds - 1e-6;
-        while (e().time() < end) e().frame(kDt);
-    }
+    void run(double seconds) { advance(seconds); }
     /// Runs frames until `done` holds (at most `limit` seconds); the game time then, or -1.
     double runUntil(const std::function<bool()>& done, double limit) {
         const double end = e().time() + limit;

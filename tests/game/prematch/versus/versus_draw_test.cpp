@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "../core/spine_fixture.hpp"
+#include "game/game_fixture.hpp"
 #include "game/core/keys.hpp"
 #include "game/presentation/blink_animation.hpp"
 

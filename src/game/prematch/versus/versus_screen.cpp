@@ -1,4 +1,4 @@
-#include "game/prematch/selection_screen.hpp"
+#include "game/prematch/versus/versus_screen.hpp"
 
 #include "engine/registry.hpp"
 #include "game/core/keys.hpp"
@@ -136,7 +136,7 @@ Sequence SelectionAnim_Script::StartSelection() {
     if (auto* a = child(SelectionScene_Object, 3) ? child(SelectionScene_Object, 3)->animator() : nullptr) a->enabled = true;
 }
 
-void registerSelection_Script(engine::Registry& registry) {
+void registerVersusScreen(engine::Registry& registry) {
     using T = Selection_Script;
     registry.type<T>("Selection_Script")
         .field("GemsBar", &T::GemsBar)
@@ -144,6 +144,7 @@ void registerSelection_Script(engine::Registry& registry) {
         .field("ModeSprite", &T::ModeSprite)
         .handler("RandomChar_fun", &T::RandomChar_fun)
         .handler("sbtn", &T::sbtn)
+        .needs({"ModeSelected", "NewUserIcon", "NewRandomIcon", "Connecting", "Vs", "RandomSound", "StartGame"})
         .check(&T::checkLayout);
 }
 

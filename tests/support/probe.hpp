@@ -8,14 +8,14 @@
 
 namespace engine { class Object; class Registry; }
 
-namespace game {
+namespace testsupport {
 
 enum class ProbeMode { Idle, Walk, Run };
 
-/// A behaviour for the engine's own tests (the EngineTest scene): a field of
-/// every kind, handlers with typed arguments and overloads, one handler that
-/// is a timed sequence, and calls into each service. Every step it takes is
-/// written to the debug log as `probe: ...`.
+/// A behaviour for the engine's own tests (the EngineTest scene of the test
+/// host): a field of every kind, handlers with typed arguments and overloads,
+/// one handler that is a timed sequence, and calls into each service. Every
+/// step it takes is written to the debug log as `probe: ...`.
 class Probe : public engine::Behaviour {
 public:
     int count = 0;
@@ -63,4 +63,4 @@ private:
 
 void registerProbe(engine::Registry& registry);
 
-} // namespace game
+} // namespace testsupport

@@ -40,7 +40,7 @@ public:
     Sequence StartSelection();
 };
 
-void registerSelection_Script(engine::Registry& registry);
+void registerVersusScreen(engine::Registry& registry);
 void registerSelectionAnim_Script(engine::Registry& registry);
 
 } // namespace game

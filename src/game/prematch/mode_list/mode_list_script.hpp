@@ -26,6 +26,6 @@ private:
     Sequence hint();
 };
 
-void registerSelectionScript(engine::Registry& registry);
+void registerModeListScript(engine::Registry& registry);
 
 } // namespace game

@@ -1,4 +1,4 @@
-#include "game/testing/probe.hpp"
+#include "support/probe.hpp"
 
 #include "engine/engine.hpp"
 #include "engine/registry.hpp"
@@ -8,7 +8,7 @@
 #include "engine/services/log.hpp"
 #include "engine/services/random.hpp"
 
-namespace game {
+namespace testsupport {
 
 void Probe::say(const std::string& what) {
     engine().log().write("probe: " + object()->name() + ": " + what + " at frame " + std::to_string(engine().frameCount()));
@@ -107,4 +107,4 @@ void registerProbe(engine::Registry& registry) {
         .check(&Probe::checkLayout);
 }
 
-} // namespace game
+} // namespace testsupport

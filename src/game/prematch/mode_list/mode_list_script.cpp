@@ -1,4 +1,4 @@
-#include "game/prematch/selection_script.hpp"
+#include "game/prematch/mode_list/mode_list_script.hpp"
 
 #include <algorithm>
 
@@ -55,13 +55,14 @@ void SelectionScript::checkLayout(std::vector<std::string>& problems) const {
     if (!engine::audioOf(scene->find("ButtonSound"))) problems.push_back("no audio source \"ButtonSound\"");
 }
 
-void registerSelectionScript(engine::Registry& registry) {
+void registerModeListScript(engine::Registry& registry) {
     using T = SelectionScript;
     registry.type<T>("SelectionScript")
         .field("selectionscroll", &T::selectionscroll)
         .handler("MUAutoScroll", &T::MUAutoScroll, {"srollRect", "startPosition", "endPosition", "duration"})
         .handler("indianfashion", &T::indianfashion)
         .handler("wait1", &T::wait1)
+        .needs({"ButtonSound"})
         .check(&T::checkLayout);
 }
 
