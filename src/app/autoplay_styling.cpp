@@ -12,9 +12,9 @@
 // clicks buttons; the judging's scores are read from the controller once the
 // Next button shows them final.
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,7 +26,9 @@
 #include "engine/store/prefs.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/keys.hpp"
+#include "game/styling/item_price.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
+#include "game/styling/modes.hpp"
 
 namespace app {
 
@@ -41,17 +43,6 @@ std::string iconOf(const Object* button) {
     const Object* icon = button ? button->child(0) : nullptr;
     const auto* im = icon ? icon->image() : nullptr;
     return im && im->sprite ? im->sprite->name : std::string();
-}
-
-/// The price printed on an item button's lock badge (0 when none).
-int priceOf(const Object* button) {
-    const Object* badge = button ? button->child(1) : nullptr;
-    const Object* kind = badge ? badge->child(0) : nullptr;
-    const auto* t = engine::textOf(kind ? kind->child(0) : nullptr);
-    if (!t) return 0;
-    char* end = nullptr;
-    const long v = std::strtol(t->text.c_str(), &end, 10);
-    return end && *end == 0 && !t->text.empty() ? int(v) : 0;
 }
 
 class StylingPlayer final : public Player {
@@ -100,10 +91,8 @@ Object* StylingPlayer::itemPanel(int n) const {
     if (!controller_ || n < 0 || size_t(n) >= controller_->mainselection.size()) return nullptr;
     Object* panel = controller_->mainselection[size_t(n)];
     // Mode2 and Mode3 dress from the second and third panel of the dress container.
-    if (n == 0 && panel && panel->parent()) {
-        if (mode_ == "Mode2") return panel->parent()->child(1);
-        if (mode_ == "Mode3") return panel->parent()->child(2);
-    }
+    const std::optional<size_t> slot = game::modeNamed(mode_).dressSlot;
+    if (n == 0 && panel && panel->parent() && slot && *slot > 0) return panel->parent()->child(*slot);
     return panel;
 }
 
@@ -121,7 +110,7 @@ Object* StylingPlayer::chooseItem(engine::Engine& e) {
     for (Object* b : row->children()) {
         if (!b->activeSelf() || !b->button()) continue;
         if (b->tag == "buy") {
-            if (priceOf(b) <= gems) locked.push_back(b);
+            if (game::priceOf(b) <= gems) locked.push_back(b);
         } else if (b->tag == "reward") {
             if (!videoRefused_) locked.push_back(b);
         } else {

@@ -1,8 +1,10 @@
 // The judging show after the scores: category stars, the make-up and
 // jewellery intros, the overall result with its gem award, and the close.
+#include <cassert>
 #include <string>
 
 #include "game/core/gems.hpp"
+#include "game/judging/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"
 
@@ -34,11 +36,12 @@ size_t freeSlot(Object* row) {
 
 } // namespace detail_winner_reveal
 
-Sequence MakeupDressup_Script::categoryReveal(int category) {
+Sequence MakeupDressup_Script::categoryReveal(Judged j) {
     namespace d = detail_winner_reveal;
-    const int a = category == 0 ? Char1_DressScore : category == 1 ? Char1_MakeupScore : Char1_JewelleryScore;
-    const int b = category == 0 ? Char2_DressScore : category == 1 ? Char2_MakeupScore : Char2_JewelleryScore;
-    const double settle = category == 2 ? 0.2 : 0.1; // equal-score and landing wait
+    const JudgedRow& row = rowOf(j);
+    const int a = this->*row.playerScore;
+    const int b = this->*row.rivalScore;
+    const double settle = row.starSettle;
 
     TotalScore_Char1 += a;
     TotalScore_Char2 += b;
@@ -64,17 +67,17 @@ Sequence MakeupDressup_Script::categoryReveal(int category) {
         co_await wait(settle);
     }
 
-    if (category == 0) {
+    if (j == Judged::DressUp) {
         startSequence(MakeUpScoring_fun());
         co_return;
     }
-    if (category == 1) {
+    if (j == Judged::MakeUp) {
         startSequence(JewelleryScoring_fun());
         co_return;
     }
 
     // Jewellery clean-up: cards and stars away, the judging panel closed.
-    parkCards("JewelleryText");
+    parkCards(row.title);
     co_await wait(0.5);
     hide(Char1_Star);
     hide(Char2_Star);
@@ -83,7 +86,7 @@ Sequence MakeupDressup_Script::categoryReveal(int category) {
     startSequence(Progress_Score());
 }
 
-void MakeupDressup_Script::parkCards(const char* title) {
+void MakeupDressup_Script::parkCards(std::string_view title) {
     namespace d = detail_winner_reveal;
     hide(child(Card_Char1, 0));
     hide(child(Card_Char2, 0));
@@ -94,8 +97,10 @@ void MakeupDressup_Script::parkCards(const char* title) {
     moveLocal(find("StarMoveChar2"), d::kStar2Parked, 0);
 }
 
-Sequence MakeupDressup_Script::scoreIntro(const char* title, double settle, void (MakeupDressup_Script::*then)()) {
+Sequence MakeupDressup_Script::scoreIntro(Judged j) {
     namespace d = detail_winner_reveal;
+    const JudgedRow& row = rowOf(j);
+    const std::string_view title = row.title;
     moveLocal(find(title), d::kTitleShown, 0.6f).ease(Ease::Linear);
     co_await wait(0.6);
     scaleTo(find(title), {1.2f, 1.2f, 0}, 0.6f).ease(Ease::QuadOut);
@@ -108,30 +113,29 @@ Sequence MakeupDressup_Script::scoreIntro(const char* title, double settle, void
     co_await wait(0.03);
     moveLocal(Card_Char1, d::kCard1Shown, 0.5f);
     moveLocal(Card_Char2, d::kCard2Shown, 0.5f);
-    co_await wait(settle);
+    co_await wait(row.cardsSettle);
 
-    (this->*then)();
+    scoreCategory(j);
 }
 
-Sequence MakeupDressup_Script::categoryIntro(int category) {
-    const char* title = category == 1 ? "MakeUpText" : "JewelleryText";
-    const char* previousTitle = category == 1 ? "DressUpText" : "MakeUpText";
+Sequence MakeupDressup_Script::categoryIntro(Judged j) {
+    assert(j != Judged::DressUp); // the dress-up intro follows the submit
+    const Judged previous = Judged(uint8_t(j) - 1);
 
-    if (category == 2) log("Test_7");
+    if (j == Judged::Jewellery) log("Test_7");
     co_await wait(0.07);
 
-    parkCards(previousTitle);
+    parkCards(rowOf(previous).title);
     co_await wait(0.1);
 
-    startSequence(scoreIntro(title, 0.79, category == 1 ? &MakeupDressup_Script::MakeUp_Score
-                                                        : &MakeupDressup_Script::Jewellery_Score));
+    startSequence(scoreIntro(j));
 }
 
-Sequence MakeupDressup_Script::DressUp_Winner() { return categoryReveal(0); }
-Sequence MakeupDressup_Script::MakeUpScoring_fun() { return categoryIntro(1); }
-Sequence MakeupDressup_Script::MakeUp_Winner() { return categoryReveal(1); }
-Sequence MakeupDressup_Script::JewelleryScoring_fun() { return categoryIntro(2); }
-Sequence MakeupDressup_Script::Jewellery_Winner() { return categoryReveal(2); }
+Sequence MakeupDressup_Script::DressUp_Winner() { return categoryReveal(Judged::DressUp); }
+Sequence MakeupDressup_Script::MakeUpScoring_fun() { return categoryIntro(Judged::MakeUp); }
+Sequence MakeupDressup_Script::MakeUp_Winner() { return categoryReveal(Judged::MakeUp); }
+Sequence MakeupDressup_Script::JewelleryScoring_fun() { return categoryIntro(Judged::Jewellery); }
+Sequence MakeupDressup_Script::Jewellery_Winner() { return categoryReveal(Judged::Jewellery); }
 
 Sequence MakeupDressup_Script::Progress_Score() {
     co_await wait(0.3);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/game_behaviour.hpp"
@@ -12,6 +13,7 @@ namespace game {
 struct Mode;
 struct View;
 enum class Category : uint8_t;
+enum class Judged : uint8_t;
 
 /// The controller of a styling scene: the styling stage (panels, items,
 /// gems, videos, the rival's outfit, preview, submit, advert timer) and the
@@ -184,16 +186,19 @@ private:
     // judging/category_scoring.cpp
     /// Fills both score cards and their category's fields.
     void showScores(int a, int b, int& playerField, int& rivalField);
+    /// Draws, stores and shows a category's scores, then starts its reveal.
+    void scoreCategory(Judged j);
 
-    // judging/winner_reveal.cpp (category 0 dress-up, 1 make-up, 2 jewellery)
+    // judging/winner_reveal.cpp
     /// Cards and flying stars back to their parking places, the score texts
     /// and the finished title `title` hidden.
-    void parkCards(const char* title);
+    void parkCards(std::string_view title);
     /// A judged category's title comes in and pulses, then both score cards
-    /// come in; `settle` s after the cards start moving, `then` draws the scores.
-    Sequence scoreIntro(const char* title, double settle, void (MakeupDressup_Script::*then)());
-    Sequence categoryReveal(int category);
-    Sequence categoryIntro(int category);
+    /// come in and the category is scored.
+    Sequence scoreIntro(Judged j);
+    Sequence categoryReveal(Judged j);
+    /// The previous category's cards parked, then this one's intro.
+    Sequence categoryIntro(Judged j);
     Sequence DressUp_Winner();
     Sequence MakeUpScoring_fun();
     Sequence MakeUp_Winner();

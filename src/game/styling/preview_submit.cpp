@@ -1,6 +1,7 @@
 // Preview, submit with the dress-up intro, the advert timer, exit, next and rate.
 #include <string>
 
+#include "game/judging/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"
 
@@ -90,7 +91,7 @@ Sequence MakeupDressup_Script::submitwait() {
     scaleTo(find("Character2Star"), {1, 1, 0}, 0.3f).ease(Ease::BackOut);
     co_await wait(0.5);
 
-    startSequence(scoreIntro("DressUpText", 0.5, &MakeupDressup_Script::DressUp_Score));
+    startSequence(scoreIntro(Judged::DressUp));
 }
 
 void MakeupDressup_Script::okbutton() { startSequence(okbuttonWait()); }
