@@ -129,17 +129,13 @@ void MakeupDressup_Script::mainpanel_buttons(int pressednumber) {
     if (m.family == Family::First) {
         // Element 0 lies in the dress container: the container stands for it.
         Object* container = dressContainer();
-        if (!dress) {
-            if (container) engine().tweens().killTarget(container);
-            scaleTo(container, {0, 0, 0}, 0);
-        }
+        if (container) engine().tweens().killTarget(container);
+        if (!dress) scaleTo(container, {0, 0, 0}, 0);
         for (size_t i = 1; i < mainselection.size(); ++i) collapse(mainselection[i]);
         if (!dress)
             scaleTo(panel, {1, 1, 0}, 0.5f).ease(Ease::Linear);
-        else {
-            if (container) engine().tweens().killTarget(container);
+        else
             scaleTo(container, {1, 1, 0}, 0.5f).ease(Ease::Linear);
-        }
     } else {
         for (Object* p : mainselection) collapse(p);
         scaleTo(panel, {1, 1, 0}, 0.5f).ease(Ease::Linear);
@@ -148,9 +144,8 @@ void MakeupDressup_Script::mainpanel_buttons(int pressednumber) {
 
     // Slide the category's scroll view in from the right end.
     Object* scroll = nullptr;
-    if (!category) scroll = nullptr;
-    else if (!dress) scroll = d::at(mainselectionscroll, rowOf(*category).scroll);
-    else if (m.dressSlot) scroll = dressScroll(*m.dressSlot);
+    if (category && !dress) scroll = d::at(mainselectionscroll, rowOf(*category).scroll);
+    else if (dress && m.dressSlot) scroll = dressScroll(*m.dressSlot);
     if (scroll) startSequence(MUAutoScroll(scroll, 1, 0, 0.7f));
 
     if (pressednumber >= int(kCategoryCount)) return;

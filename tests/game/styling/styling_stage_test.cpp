@@ -138,7 +138,7 @@ struct PanelCase {
 TEST(CategoryBar, ShowsOnePanelAndSlidesItsScrollView) {
     const PanelCase cases[] = {
         {"Mode1", 3, -1}, {"Mode1", 0, 0}, {"Mode2", 0, 1}, {"Mode3", 0, 2},
-        {"Mode5", 0, 0},  {"Mode4", 3, -1}, {"Beach", 0, -1},
+        {"Mode5", 0, 0},  {"Mode4", 3, -1}, {"Beach", 0, -1}, {"Mode1", 10, -1}, {"Mode4", 10, -1},
     };
     for (const PanelCase& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " category " + std::to_string(c.category));
