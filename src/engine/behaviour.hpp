@@ -48,8 +48,9 @@ public:
     /// True when enabled, not destroyed and its object is active in the hierarchy.
     bool live() const;
 
-    /// Starts a timed sequence owned by this behaviour: it runs at once up to its first wait.
-    void startSequence(Sequence seq);
+    /// Starts a timed sequence owned by this behaviour: it runs at once up to
+    /// its first wait. The handle stops that one sequence.
+    SequenceHandle startSequence(Sequence seq);
     /// Ends every timed sequence of this behaviour.
     void stopAllSequences();
     size_t runningSequences();
@@ -59,6 +60,10 @@ public:
 
 private:
     friend class Engine;
+    friend class SequenceHandle;
+    /// The running sequence started with that id (null: ended or stopped).
+    Sequence::Handle sequenceWithId(uint64_t id);
+    void stopSequence(uint64_t id);
     friend class SceneLoader;
     friend class Object;
     void sweep();

@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,15 +14,30 @@ class Scheduler;
 /// A timed sequence: a coroutine owned by a behaviour. `co_await wait(s)`
 /// resumes in the first frame whose game time has reached the target;
 /// `co_await wait(0)` and `co_await nextFrame()` defer to the next frame.
+/// `co_await other()` runs another sequence to its end and goes on in the
+/// frame it ends; stopping the outer sequence ends the inner one too.
 class Sequence {
 public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
         bool cancelled = false; ///< owned by the scheduler from then on
         bool running = false;
+        uint64_t id = 0;                              ///< set when started by a behaviour
+        std::coroutine_handle<promise_type> parent;   ///< the sequence awaiting this one
+        std::coroutine_handle<promise_type> child;    ///< the sequence this one awaits
+
         Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() const noexcept { return false; }
+            // An awaited sequence hands control back to the one awaiting it.
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                if (auto p = h.promise().parent) return p;
+                return std::noop_coroutine();
+            }
+            void await_resume() const noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() { std::terminate(); }
     };
@@ -38,8 +54,40 @@ public:
     Handle release() { return std::exchange(h_, {}); }
     explicit operator bool() const { return bool(h_); }
 
+    /// Awaiting a sequence runs it now, inside the awaiting one, to its end.
+    struct Awaiter;
+    Awaiter operator co_await() && noexcept;
+
 private:
     Handle h_;
+};
+
+/// Owns the awaited sequence until the awaiting one resumes.
+struct Sequence::Awaiter {
+    Sequence owned;
+    bool await_ready() const noexcept { return !owned.h_ || owned.h_.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume() const noexcept;
+};
+inline Sequence::Awaiter Sequence::operator co_await() && noexcept { return Awaiter{std::move(*this)}; }
+
+/// Names one started sequence; stop() ends that sequence and no other.
+/// Safe to keep after the sequence ended or its behaviour went away.
+class SequenceHandle {
+public:
+    SequenceHandle() = default;
+    /// True while the sequence has not ended or been stopped.
+    bool running() const;
+    /// Ends the sequence (and the sequence it awaits); does nothing when it already ended.
+    void stop();
+
+private:
+    friend class Behaviour;
+    SequenceHandle(Behaviour* owner, std::weak_ptr<void> alive, uint64_t id)
+        : owner_(owner), alive_(std::move(alive)), id_(id) {}
+    Behaviour* owner_ = nullptr;
+    std::weak_ptr<void> alive_;
+    uint64_t id_ = 0;
 };
 
 /// Awaitable: wait game seconds (0 = next frame).
@@ -64,7 +112,8 @@ public:
     void resumeDue();
     /// Runs a sequence up to its first wait; the handle stays owned by the caller.
     static void run(Sequence::Handle h);
-    /// Ends a sequence: destroyed now when idle, else when it next suspends.
+    /// Ends a sequence (with the ones it awaits): destroyed now when idle, else
+    /// when it next suspends.
     void cancel(Sequence::Handle h);
     size_t waitingCount() const { return entries_.size(); }
 
@@ -73,7 +122,7 @@ private:
     struct Entry {
         double target;
         uint64_t frame;
-        Sequence::Handle h;
+        Sequence::Handle h; ///< the innermost sequence of its chain
     };
     std::vector<Entry> entries_;
     double now_ = 0;

@@ -146,3 +146,109 @@ TEST(AnimatorEvents, FireOncePerPassOnFrameBoundaries) {
 
 } // namespace
 } // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// Sequences awaiting sequences, and handles that stop one sequence.
+struct Composed : engine::Behaviour {
+    std::vector<std::string> log;
+    engine::Sequence step(std::string name, double seconds) {
+        log.push_back(name + "-begin");
+        co_await engine::wait(seconds);
+        log.push_back(name + "-end");
+    }
+    engine::Sequence instant(std::string name) {
+        log.push_back(name);
+        co_return;
+    }
+    engine::Sequence outer() {
+        log.push_back("outer-begin");
+        co_await step("a", 0.5);
+        log.push_back("after-a");
+        co_await instant("b");
+        co_await middle();
+        log.push_back("outer-end");
+    }
+    engine::Sequence middle() {
+        co_await step("c", 0.25);
+        co_await step("d", 0.25);
+    }
+};
+
+struct ComposedTest : ::testing::Test {
+    Fixture fx;
+    Composed* c = nullptr;
+    void SetUp() override {
+        fx.registry().type<Composed>("Composed");
+        fx.engine().newScene("S");
+        c = fx.engine().addBehaviour<Composed>(fx.engine().create("x"));
+    }
+    /// The frame (from now) in which `entry` appears in the log; -1 if never.
+    int frameOf(const std::string& entry, int max = 120) {
+        for (int i = 1; i <= max; ++i) {
+            fx.frames(1);
+            if (std::find(c->log.begin(), c->log.end(), entry) != c->log.end()) return i;
+        }
+        return -1;
+    }
+};
+
+TEST_F(ComposedTest, AwaitedSequencesRunToTheirEndAndTheCallerGoesOnInThatFrame) {
+    c->startSequence(c->outer());
+    // Runs at once into the inner sequence, up to its first wait.
+    EXPECT_EQ(c->log, (std::vector<std::string>{"outer-begin", "a-begin"}));
+    EXPECT_EQ(frameOf("a-end"), 30);
+    // The caller resumed in the same frame, ran the instant one and entered the nested chain.
+    EXPECT_EQ(c->log, (std::vector<std::string>{"outer-begin", "a-begin", "a-end", "after-a", "b", "c-begin"}));
+    EXPECT_EQ(frameOf("outer-end"), 30);
+    EXPECT_EQ(c->log.back(), "outer-end");
+    EXPECT_EQ(c->runningSequences(), 0u);
+    EXPECT_EQ(fx.engine().scheduler().waitingCount(), 0u);
+}
+
+TEST_F(ComposedTest, HandleStopsOneSequenceWithWhatItAwaits) {
+    auto outer = c->startSequence(c->outer());
+    auto other = c->startSequence(c->step("z", 1.0));
+    EXPECT_TRUE(outer.running());
+    fx.frames(10);
+    outer.stop(); // stopped while its inner sequence waits
+    EXPECT_FALSE(outer.running());
+    EXPECT_TRUE(other.running());
+    fx.frames(120);
+    EXPECT_EQ(std::count(c->log.begin(), c->log.end(), "a-end"), 0);
+    EXPECT_EQ(std::count(c->log.begin(), c->log.end(), "z-end"), 1);
+    EXPECT_FALSE(other.running()); // ended by itself
+    other.stop();                  // stopping an ended sequence does nothing
+    outer.stop();
+    EXPECT_EQ(fx.engine().scheduler().waitingCount(), 0u);
+}
+
+TEST_F(ComposedTest, StoppingDuringANestedWaitAndDestroyingTheOwnerAreSafe) {
+    auto h = c->startSequence(c->outer());
+    EXPECT_EQ(frameOf("c-begin"), 30);
+    c->stopAllSequences(); // two levels deep
+    EXPECT_FALSE(h.running());
+    fx.frames(60);
+    EXPECT_EQ(std::count(c->log.begin(), c->log.end(), "c-end"), 0);
+
+    auto again = c->startSequence(c->outer());
+    fx.frames(35); // inside "c"
+    fx.engine().destroy(c);
+    fx.frames(2);  // freed now
+    EXPECT_FALSE(again.running());
+    again.stop();  // a handle outliving its behaviour does nothing
+    EXPECT_EQ(fx.engine().scheduler().waitingCount(), 0u);
+}
+
+TEST_F(ComposedTest, DefaultHandleAndSequenceThatEndsAtOnce) {
+    engine::SequenceHandle none;
+    EXPECT_FALSE(none.running());
+    none.stop();
+    auto h = c->startSequence(c->instant("now"));
+    EXPECT_FALSE(h.running());
+    EXPECT_EQ(c->log, (std::vector<std::string>{"now"}));
+}
+
+} // namespace
+} // namespace enginetest
