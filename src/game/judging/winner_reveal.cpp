@@ -114,8 +114,6 @@ Sequence MakeupDressup_Script::scoreIntro(Judged j) {
     moveLocal(Card_Char1, d::kCard1Shown, 0.5f);
     moveLocal(Card_Char2, d::kCard2Shown, 0.5f);
     co_await wait(row.cardsSettle);
-
-    scoreCategory(j);
 }
 
 Sequence MakeupDressup_Script::categoryIntro(Judged j) {
@@ -128,7 +126,8 @@ Sequence MakeupDressup_Script::categoryIntro(Judged j) {
     parkCards(rowOf(previous).title);
     co_await wait(0.1);
 
-    startSequence(scoreIntro(j));
+    co_await scoreIntro(j);
+    scoreCategory(j);
 }
 
 Sequence MakeupDressup_Script::DressUp_Winner() { return categoryReveal(Judged::DressUp); }

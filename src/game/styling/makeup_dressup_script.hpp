@@ -194,7 +194,7 @@ private:
     /// and the finished title `title` hidden.
     void parkCards(std::string_view title);
     /// A judged category's title comes in and pulses, then both score cards
-    /// come in and the category is scored.
+    /// come in; it ends when they have settled and the scores can show.
     Sequence scoreIntro(Judged j);
     Sequence categoryReveal(Judged j);
     /// The previous category's cards parked, then this one's intro.

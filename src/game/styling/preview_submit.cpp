@@ -91,7 +91,8 @@ Sequence MakeupDressup_Script::submitwait() {
     scaleTo(find("Character2Star"), {1, 1, 0}, 0.3f).ease(Ease::BackOut);
     co_await wait(0.5);
 
-    startSequence(scoreIntro(Judged::DressUp));
+    co_await scoreIntro(Judged::DressUp);
+    DressUp_Score();
 }
 
 void MakeupDressup_Script::okbutton() { startSequence(okbuttonWait()); }
