@@ -23,9 +23,8 @@
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
 #include "engine/scene.hpp"
-#include "engine/store/prefs.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/keys.hpp"
+#include "game/core/gems.hpp"
 #include "game/styling/item_price.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"
@@ -106,7 +105,7 @@ Object* StylingPlayer::chooseItem(engine::Engine& e) {
     Object* row = engine::childOf(itemPanel(plan_.front()), 0);
     if (!row || row->childCount() == 0) return nullptr;
     std::vector<Object*> open, locked;
-    const int gems = e.prefs().getInt(game::keys::GemsTotal);
+    const int gems = game::Gems(e).balance();
     for (Object* b : row->children()) {
         if (!b->activeSelf() || !b->button()) continue;
         if (b->tag == "buy") {
@@ -137,7 +136,7 @@ void StylingPlayer::reportContest(engine::Engine& e, AutoplayRun& run) {
                 : c.TotalScore_Char1 < c.TotalScore_Char2 ? ContestResult::Outcome::Loss
                                                           : ContestResult::Outcome::Draw;
     r.gemsBefore = gemsBefore_;
-    r.gemsAfter = e.prefs().getInt(game::keys::GemsTotal);
+    r.gemsAfter = game::Gems(e).balance();
     run.finishContest(r);
 }
 
@@ -162,7 +161,7 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
         if (!visible(c.mainpanelbuttons)) return;
         mode_ = game::GameManager::Instance().ThemeName;
         rng_.seed(20240611u + unsigned(run.contestsDone())); // each contest its own, repeatable choices
-        gemsBefore_ = e.prefs().getInt(game::keys::GemsTotal);
+        gemsBefore_ = game::Gems(e).balance();
         plan_ = {0, rng_() % 2 ? 5 : 6, rng_() % 2 ? 1 : 2};
         for (int extra : {3, 4, 7, 8, 9})
             if (rng_() % 4 == 0) plan_.push_back(extra);
@@ -187,11 +186,11 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
             return;
         }
         const std::string tag = b->tag;
-        const int gems = e.prefs().getInt(game::keys::GemsTotal);
+        const int gems = game::Gems(e).balance();
         e.click(b);
         if (tag == "buy") {
-            if (e.prefs().getInt(game::keys::GemsTotal) < gems)
-                run.note("bought " + b->name() + " for " + std::to_string(gems - e.prefs().getInt(game::keys::GemsTotal)) +
+            if (game::Gems(e).balance() < gems)
+                run.note("bought " + b->name() + " for " + std::to_string(gems - game::Gems(e).balance()) +
                          " gems");
             target_ = b;
             step_ = Step::Bought;

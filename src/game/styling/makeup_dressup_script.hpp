@@ -22,7 +22,9 @@ enum class Judged : uint8_t;
 /// Its code is split by stage: styling_stage.cpp (stage start, category bar,
 /// auto-scroll), item_choice.cpp (item taps, purchases, videos),
 /// rival_outfit.cpp, preview_submit.cpp (preview, submit, timer, exit/next),
-/// judging/category_scoring.cpp and judging/winner_reveal.cpp.
+/// judging/category_scoring.cpp and judging/winner_reveal.cpp. What differs
+/// by mode and by category is in the tables of modes.hpp and categories.hpp;
+/// the judged categories are in judging/judged_categories.hpp.
 class MakeupDressup_Script : public GameBehaviour {
 public:
     // Scene fields, in declaration order.
@@ -159,7 +161,7 @@ private:
     void tweenCharacter(const View& v, float seconds, bool linear) const;
     /// The styling view of the mode family, 0.5 s linear.
     void tweenStylingView() const;
-    /// Stops the scale tweens of a panel that is hidden now, then hides it.
+    /// Ends a panel's running tweens (the scale tween of an earlier switch), then scales it to 0.
     void collapse(Object* panel) const;
     /// Hides the lock badge of every item of a panel unlocked in this mode.
     void restoreUnlocks(Object* panel) const;
