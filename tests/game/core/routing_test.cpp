@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/core/loading_script.hpp"
+#include "game/styling/modes.hpp"
 #include "spine_fixture.hpp"
 
 namespace {
@@ -37,6 +38,11 @@ TEST(Routing, TableOfScenesByName) {
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(game::routeFor(c.sceneName), c.scene) << "Scene_Name \"" << c.sceneName << "\"";
+}
+
+TEST(Routing, EveryModeOpensTheSceneItsStageRowNames) {
+    for (const game::Mode& m : game::modes())
+        EXPECT_EQ(game::routeFor(m.name), std::string(m.scene)) << "mode " << m.name;
 }
 
 /// The loading screen built in code: the mrec at once, the interstitial at
