@@ -22,6 +22,13 @@ constexpr std::array<JudgedRow, 3> kRows = {{
      &T::Char1_JewelleryScore, &T::Char2_JewelleryScore, 0.79, 0.2},
 }};
 
+constexpr bool inOrder() {
+    for (size_t i = 0; i < kRows.size(); ++i)
+        if (size_t(kRows[i].judged) != i) return false;
+    return true;
+}
+static_assert(inOrder(), "rowOf indexes the rows by category");
+
 } // namespace detail_judged_categories
 
 const JudgedRow& rowOf(Judged j) { return detail_judged_categories::kRows[size_t(j)]; }

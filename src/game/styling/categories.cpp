@@ -12,28 +12,37 @@ using G = GameManager;
 using C = Category;
 constexpr size_t kFirst = size_t(Family::First);
 
-constexpr CategoryRow row(C c, std::string_view name, bool faceFirst, bool faceSecond, std::string G::*record,
+constexpr CategoryRow row(C c, bool faceFirst, bool faceSecond, std::string G::*record,
                           WornName recordName, size_t particles, std::vector<engine::Sprite> T::*sprites,
                           bool rivalFirstFamilyOnly = false) {
     const size_t i = size_t(c);
     std::array<bool, 2> face{};
     face[kFirst] = faceFirst;
     face[1 - kFirst] = faceSecond;
-    return CategoryRow{c, name, i, i, i, face, record, recordName, particles, sprites, rivalFirstFamilyOnly};
+    return CategoryRow{c, i, i, i, face, record, recordName, particles, sprites, rivalFirstFamilyOnly};
 }
 
+// category, face view in the first / second family, record field and what it
+// records, particle systems, sprite list, rival only in the first family
 constexpr std::array<CategoryRow, kCategoryCount> kRows = {
-    row(C::Dress, "dress", false, false, &G::DressWear, WornName::Sprite, 1, nullptr),
-    row(C::Necklace, "necklace", true, true, &G::JewelleryWear, WornName::Sprite, 1, &T::NecklaceSprite),
-    row(C::Earrings, "earrings", true, true, &G::JewelleryWear, WornName::Sprite, 2, &T::EaringSprite),
-    row(C::Bag, "bag", false, false, nullptr, WornName::Sprite, 1, &T::BagSprite),
-    row(C::Hair, "hair", true, true, nullptr, WornName::Sprite, 1, &T::HairSprite),
-    row(C::EyeShade, "eye shade", true, true, &G::MakeupWear, WornName::Button, 1, &T::EyeShadeSprite),
-    row(C::Lipstick, "lipstick", true, true, &G::MakeupWear, WornName::Button, 1, &T::LipstickSprite),
-    row(C::Bangles, "bangles", false, true, nullptr, WornName::Sprite, 1, &T::BanglesSprite),
-    row(C::HeadNecklace, "head necklace", true, false, nullptr, WornName::Sprite, 1, &T::HeadNecklaceSprite, true),
-    row(C::NoseRing, "nose ring", false, false, nullptr, WornName::Sprite, 1, &T::NoseRingSprite, true),
+    row(C::Dress, false, false, &G::DressWear, WornName::Sprite, 1, nullptr),
+    row(C::Necklace, true, true, &G::JewelleryWear, WornName::Sprite, 1, &T::NecklaceSprite),
+    row(C::Earrings, true, true, &G::JewelleryWear, WornName::Sprite, 2, &T::EaringSprite),
+    row(C::Bag, false, false, nullptr, WornName::Sprite, 1, &T::BagSprite),
+    row(C::Hair, true, true, nullptr, WornName::Sprite, 1, &T::HairSprite),
+    row(C::EyeShade, true, true, &G::MakeupWear, WornName::Button, 1, &T::EyeShadeSprite),
+    row(C::Lipstick, true, true, &G::MakeupWear, WornName::Button, 1, &T::LipstickSprite),
+    row(C::Bangles, false, true, nullptr, WornName::Sprite, 1, &T::BanglesSprite),
+    row(C::HeadNecklace, true, false, nullptr, WornName::Sprite, 1, &T::HeadNecklaceSprite, true),
+    row(C::NoseRing, false, false, nullptr, WornName::Sprite, 1, &T::NoseRingSprite, true),
 };
+
+constexpr bool inOrder() {
+    for (size_t i = 0; i < kRows.size(); ++i)
+        if (size_t(kRows[i].category) != i) return false;
+    return true;
+}
+static_assert(inOrder(), "rowOf indexes the rows by category");
 
 } // namespace detail_categories
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/resources.hpp"
@@ -26,7 +25,6 @@ enum class WornName : uint8_t { Sprite, Button };
 
 struct CategoryRow {
     Category category;
-    std::string_view name;
     size_t panel;   ///< index in `mainselection`
     size_t scroll;  ///< index in `mainselectionscroll`
     size_t wearing; ///< child of `character` and `RandomCharacter` that wears it
