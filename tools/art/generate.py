@@ -1920,6 +1920,450 @@ def write_portraits():
     save("portraits", "PlayerIcon", AV, AV, avatar("fair", HAIRC["brown"], "wavy", P["rose"], P["blush"], 3, 0, "#7A5236"))
 
 
+# ================================================================ RESULTS
+# The result screen and the chest room. World sprites at 100 px per unit; buttons and plates
+# read at scale 1 on the 1080x1920 canvas too. The chest parts share one 600x600 canvas so the
+# scene stacks them at one position; the win and loss banners are resources loaded by path.
+BANNERS = os.path.join(ROOT, "assets", "resources", "BGs_Folder", "Png")
+KEY_RES = os.path.join(ROOT, "assets", "resources")
+
+# Chunky stroke letters for the banners, in a box 100 high: (advance width, path).
+LETTERS = {
+    "Y": (60, "M0,0 L30,46 L60,0 M30,46 L30,100"),
+    "O": (66, "M33,0 C-11,0 -11,100 33,100 C77,100 77,0 33,0Z"),
+    "U": (60, "M0,0 L0,64 Q0,100 30,100 Q60,100 60,64 L60,0"),
+    "W": (80, "M0,0 L18,100 L40,36 L62,100 L80,0"),
+    "I": (0, "M0,0 L0,100"),
+    "N": (58, "M0,100 L0,0 L58,100 L58,0"),
+    "!": (0, "M0,0 L0,62 M0,98 L0,98.5"),
+    "L": (50, "M0,0 L0,100 L50,100"),
+    "S": (56, "M54,14 Q46,0 28,0 Q2,0 2,26 Q2,46 28,50 Q56,54 56,76 Q56,100 28,100 Q8,100 0,86"),
+    "E": (50, "M50,0 L0,0 L0,100 L50,100 M0,50 L40,50"),
+    "R": (58, "M0,100 L0,0 L28,0 Q56,0 56,26 Q56,52 28,52 L0,52 M26,52 L58,100"),
+    "A": (64, "M0,100 L32,0 L64,100 M13,64 L51,64"),
+    "D": (60, "M0,0 L0,100 L20,100 Q60,100 60,50 Q60,0 20,0Z"),
+    "T": (56, "M0,0 L56,0 M28,0 L28,100"),
+    "+": (56, "M0,56 L56,56 M28,28 L28,84"),
+    "1": (30, "M0,20 L30,0 L30,100"),
+    " ": (10, ""),
+}
+LETTER_GAP = 30
+
+
+def glow(cx, cy, r, col="#FFF6C8", peak=0.85, n=8):
+    """A soft glow: stacked translucent discs, brightest in the centre. Drawn with plain
+    opacity so it does not rely on a gradient's stop opacity."""
+    a = 1 - (1 - peak) ** (1.0 / n)
+    return [circ(cx, cy, r * (n - i) / float(n), col, None, opacity=round(a, 2)) for i in range(n)]
+
+
+def word_width(text):
+    return sum(LETTERS[c][0] for c in text) + LETTER_GAP * (len(text) - 1)
+
+
+def word(text, cx, cy, h, col, sw=24):
+    """The text in stroke letters centred at (cx, cy), h px tall: a drop shadow, a plum outline,
+    the fill colour and a light upper stroke as the shine."""
+    k = h / 100.0
+    x0 = cx - word_width(text) * k / 2
+    ds, x = [], x0
+    for c in text:
+        adv, d = LETTERS[c]
+        if d:
+            ds.append((x, d))
+        x += (adv + LETTER_GAP) * k
+    out = []
+    for layer in range(4):
+        for x, d in ds:
+            t = "translate(%s,%s) scale(%s)" % (f(x), f(cy - h / 2.0), f(k))
+            if layer == 0:
+                e = path(d, None, shade(OUT, -0.2), sw + 14, transform="translate(0,9)")
+            elif layer == 1:
+                e = path(d, None, OUT, sw + 14)
+            elif layer == 2:
+                e = path(d, None, col, sw)
+            else:
+                e = path(d, None, "#FFFFFF", sw * 0.28, opacity=0.55, transform="translate(-3,-5)")
+            out.append(g([e], transform=t))
+    return out
+
+
+def key_shape(cx, cy, s, col=P["gold"], rot=-40, sw=UW, heart=P["rose"]):
+    """A key about 2s long: round bow with a heart gem, shaft and two teeth; turned by rot."""
+    dk = shade(col, -0.3)
+    w = s * 0.17
+    shaft = [(-s * 0.3, -w), (s * 0.98, -w), (s * 0.98, s * 0.36), (s * 0.78, s * 0.36), (s * 0.78, w),
+             (s * 0.68, w), (s * 0.68, s * 0.3), (s * 0.5, s * 0.3), (s * 0.5, w), (-s * 0.3, w)]
+    parts = [poly(shaft, lin([(0, shade(col, 0.3)), (1, col)]), OUT, sw),
+             circ(-s * 0.55, 0, s * 0.4, None, OUT, s * 0.2 + sw * 2),
+             circ(-s * 0.55, 0, s * 0.4, None, col, s * 0.2),
+             circ(-s * 0.55, 0, s * 0.4 + s * 0.1, None, dk, sw * 0.5, opacity=0.5),
+             path(heart_d(-s * 0.55, s * 0.02, s * 0.2), heart, OUT, sw * 0.7),
+             line(-s * 0.1, -w * 0.35, s * 0.85, -w * 0.35, "#FFFFFF", w * 0.5, opacity=0.5),
+             circ(-s * 0.7, -s * 0.3, s * 0.06, "#FFFFFF", None, opacity=0.8)]
+    return g(parts, transform="translate(%s,%s) rotate(%s)" % (f(cx), f(cy), f(rot)))
+
+
+def round_btn(c, r, col, glyph_parts):
+    """A round button in the style of Btn_Round with its white glyph drawn on it."""
+    return [circ(c, c + 7, r, shade(col, -0.3), None),
+            circ(c, c, r, lin([(0, shade(col, 0.3)), (1, col)]), OUT, UW),
+            ell(c, c - r * 0.58, r * 0.55, r * 0.17, "#FFFFFF", None, opacity=0.4)] + glyph_parts
+
+
+def white_line(d, sw):
+    return [path(d, None, OUT, sw + 9), path(d, None, "#FFFFFF", sw)]
+
+
+def rays(cx, cy, r, n, col, op, rot=0):
+    out = []
+    for i in range(n):
+        a0 = math.radians(rot + i * 360.0 / n)
+        a1 = math.radians(rot + (i + 0.5) * 360.0 / n)
+        out.append(poly([(cx, cy), (cx + r * math.cos(a0), cy + r * math.sin(a0)),
+                         (cx + r * math.cos(a1), cy + r * math.sin(a1))], col, None, opacity=op))
+    return out
+
+
+def card(w, h, frame, inner=P["cream"], r=40):
+    return [rect(8, 16, w - 16, h - 22, r, shade(frame, -0.35), None),
+            rect(8, 8, w - 16, h - 22, r, lin([(0, shade(frame, 0.25)), (1, frame)]), OUT, UW),
+            rect(26, 26, w - 52, h - 58, r - 14, lin([(0, "#FFFFFF"), (1, inner)]), OUT, 3),
+            rect(44, 36, w - 88, 10, 5, "#FFFFFF", None, opacity=0.5)]
+
+
+def dome_band(x0, x1, left, right, base, edge_y, top):
+    """The outline of a band across the dome lid M(left,base) Q(left,edge_y) (mid,top)
+    Q(right,edge_y) (right,base) between x0 and x1, so that its top follows the lid."""
+    mid, half = (left + right) / 2.0, (right - left) / 2.0
+
+    def lid_y(x):
+        t = math.sqrt(max(0.0, (half - abs(x - mid)) / half))
+        return (1 - t) ** 2 * base + 2 * (1 - t) * t * edge_y + t * t * top
+    return [(x0, base)] + [(x, lid_y(x)) for x in (x0 + (x1 - x0) * i / 8.0 for i in range(9))] + [(x1, base)]
+
+
+def treasure_box(open_):
+    """The intro's treasure box, 520x460: berry wood, gold bands and a heart lock."""
+    wood, dk, gd = P["berry"], shade(P["berry"], -0.3), P["gold"]
+    p_ = [ell(260, 440, 220, 18, OUT, None, opacity=0.2)]
+    if open_:
+        p_ += [glow(260, 200, 200, peak=0.8),
+               glow(260, 230, 150, "#FFFFFF", 0.6),
+               # lid swung back: its inside, then the rim
+               path("M70,212 L110,58 Q260,16 410,58 L450,212Z", lin([(0, shade(wood, -0.45)), (1, dk)]), OUT, UW),
+               path("M96,196 L128,78 Q260,44 392,78 L424,196Z", shade(wood, -0.55), OUT, 3),
+               path("M110,58 Q260,16 410,58", None, gd, 14), path("M110,58 Q260,16 410,58", None, OUT, 3),
+               ell(260, 222, 186, 30, "#FFE7A3", OUT, UW)]
+        for x, y, s, c in [(170, 206, 26, P["sky"]), (330, 200, 30, P["rose"]), (250, 186, 34, P["mint"]),
+                           (214, 214, 22, P["lilac"]), (296, 216, 22, P["sky"])]:
+            p_ += gem_shape(x, y, s, c, 3.5)
+        p_ += [circ(x, y, 14, P["gold"], OUT, 3) for x, y in [(130, 222), (390, 222), (360, 230)]]
+    # body
+    p_ += [rect(50, 210, 420, 220, 26, lin([(0, shade(wood, 0.15)), (1, dk)]), OUT, UW),
+           rect(70, 232, 380, 12, 6, "#FFFFFF", None, opacity=0.25)]
+    p_ += [path("M%d,250 L%d,400" % (x, x), None, dk, 5, opacity=0.6) for x in (140, 380)]
+    if not open_:
+        p_ += [path("M50,216 Q50,70 260,64 Q470,70 470,216Z", lin([(0, shade(wood, 0.3)), (1, wood)]), OUT, UW),
+               path("M92,150 Q260,96 428,150", None, "#FFFFFF", 10, opacity=0.3),
+               path("M50,216 L470,216", None, OUT, UW)]
+        p_ += [poly(dome_band(x - 22, x + 22, 50, 470, 216, 70, 64), lin([(0, "#FFE9A0"), (1, gd)]), OUT, 3) for x in (108, 412)]
+    # gold bands, corners and studs
+    for x in (108, 412):
+        p_ += [rect(x - 22, 210, 44, 220, 6, lin([(0, "#FFE9A0"), (1, gd)]), OUT, 3)]
+    p_ += [rect(50, 404, 420, 26, 13, P["golddk"], OUT, 3)]
+    p_ += [circ(x, y, 6, P["butter"], OUT, 2) for x in (108, 412) for y in (250, 300, 350)]
+    # heart lock with a keyhole
+    p_ += [path(heart_d(260, 282, 50), lin([(0, "#FFE9A0"), (1, gd)]), OUT, UW),
+           circ(260, 270, 12, OUT, None), poly([(252, 276), (268, 276), (264, 306), (256, 306)], OUT, None),
+           ell(240, 252, 12, 7, "#FFFFFF", None, opacity=0.6)]
+    p_ += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(40, 80, 18), (486, 120, 14), (470, 30, 10)]]
+    return p_
+
+
+CHEST = 600          # chest canvas; all chest parts are drawn in it, centred on (300, 300)
+CHEST_KEYHOLE = (300, 332)
+CHEST_COL = P["rose"]
+
+
+def chest_body(col, open_):
+    dk, gd = shade(col, -0.22), P["gold"]
+    p_ = [ell(300, 536, 230, 22, OUT, None, opacity=0.22)]
+    if open_:
+        p_ += [glow(300, 230, 250, peak=0.85),
+               path("M88,290 L124,96 Q300,46 476,96 L512,290Z", lin([(0, shade(col, -0.45)), (1, shade(col, -0.3))]), OUT, UW),
+               path("M118,270 L146,118 Q300,78 454,118 L482,270Z", shade(col, -0.55), OUT, 3),
+               path("M124,96 Q300,46 476,96", None, gd, 16), path("M124,96 Q300,46 476,96", None, OUT, 3),
+               path("M104,300 Q120,236 200,226 Q300,196 400,226 Q480,236 496,300Z", lin([(0, "#FFF1B8"), (1, P["gold"])]), OUT, UW)]
+        p_ += [circ(x, y, 16, P["gold"], OUT, 3) for x, y in [(150, 270), (452, 272), (236, 236), (372, 240)]]
+        for x, y, s_, c in [(200, 250, 34, P["sky"]), (404, 246, 36, P["rose"] if col != P["rose"] else P["lilac"]),
+                            (300, 214, 46, P["mint"]), (262, 262, 26, P["lilac"]), (346, 262, 24, P["sky"])]:
+            p_ += gem_shape(x, y, s_, c, 3.5)
+        p_ += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(120, 150, 18), (486, 168, 16), (300, 130, 12)]]
+    p_ += [rect(80, 290, 440, 236, 30, lin([(0, shade(col, 0.1)), (1, dk)]), OUT, UW),
+           rect(104, 312, 392, 12, 6, "#FFFFFF", None, opacity=0.3)]
+    p_ += [line(80, y, 520, y, shade(col, -0.4), 4, opacity=0.45) for y in (380, 450)]
+    if not open_:
+        p_ += [path("M80,296 Q80,128 300,120 Q520,128 520,296Z", lin([(0, shade(col, 0.35)), (1, col)]), OUT, UW),
+               path("M124,212 Q300,150 476,212", None, "#FFFFFF", 11, opacity=0.35),
+               line(80, 296, 520, 296, OUT, UW)]
+        p_ += [poly(dome_band(x - 26, x + 26, 80, 520, 296, 128, 120), lin([(0, "#FFE9A0"), (1, gd)]), OUT, 3) for x in (150, 450)]
+    for x in (150, 450):
+        p_ += [rect(x - 26, 290, 52, 236, 6, lin([(0, "#FFE9A0"), (1, gd)]), OUT, 3)]
+    p_ += [rect(80, 494, 440, 32, 16, P["golddk"], OUT, 3)]
+    p_ += [circ(x, y, 7, P["butter"], OUT, 2) for x in (150, 450) for y in (330, 390, 450)]
+    return p_
+
+
+def chest_lock():
+    """The lock plate with its keyhole at CHEST_KEYHOLE; hidden when the chest drops open."""
+    kx, ky = CHEST_KEYHOLE
+    return [rect(kx - 52, ky - 70, 104, 128, 24, shade(P["golddk"], -0.2), None, transform="translate(0,6)"),
+            rect(kx - 52, ky - 70, 104, 128, 24, lin([(0, "#FFE9A0"), (1, P["gold"])]), OUT, UW),
+            circ(kx, ky - 8, 16, OUT, None), poly([(kx - 10, ky), (kx + 10, ky), (kx + 6, ky + 38), (kx - 6, ky + 38)], OUT, None),
+            ell(kx - 24, ky - 50, 14, 7, "#FFFFFF", None, opacity=0.6)]
+
+
+def chest_glow():
+    """Light bursting from the lid seam as the chest drops open."""
+    p_ = [glow(300, 290, 250, peak=0.75)]
+    for r, op in ((300, 0.16), (230, 0.2), (160, 0.3)):
+        p_ += [g(rays(300, 296, r, 20, "#FFF6C8", op, 180 + 360 / 80.0)[:11])]
+    p_ += [ell(300, 296, 226, 22, "#FFFFFF", None, opacity=0.85), ell(300, 296, 170, 10, "#FFFFFF", None)]
+    p_ += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in
+           [(140, 150, 26), (460, 130, 30), (300, 60, 22), (90, 260, 16), (512, 250, 18), (220, 100, 12), (390, 86, 12)]]
+    return p_
+
+
+def drape(w, h, col, flip=False):
+    """Half of the closing curtain: velvet folds over the full height, gold braid and fringe
+    at the hem. The inner edge is the right one (the left one when flipped)."""
+    dk, lt = shade(col, -0.25), shade(col, 0.28)
+    n = 6
+    fw = w / float(n)
+    hem = h - 70
+    p_ = [rect(0, 0, w, hem, 0, col, None)]
+    def band(a, b, sway):  # a vertical strip between x a and b that sways with the fold
+        return "M%s,0 L%s,0 C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,0Z" % tuple(f(float(v)) for v in (
+            a, b, b + sway, h // 3, b - sway, 2 * h // 3, b, hem, a, hem, a - sway, 2 * h // 3, a + sway, h // 3, a))
+    for i in range(n):
+        x0 = i * fw
+        sway = 10 if i % 2 else -10
+        p_ += [path(band(x0, x0 + fw * 0.3, sway), dk, None), path(band(x0 + fw * 0.3, x0 + fw * 0.4, sway), shade(col, -0.12), None),
+               path(band(x0 + fw * 0.52, x0 + fw * 0.72, sway), lt, None, opacity=0.7),
+               path(band(x0 + fw * 0.58, x0 + fw * 0.64, sway), "#FFFFFF", None, opacity=0.25)]
+    scallop = "M0,%d " % hem + " ".join("Q%s,%d %s,%d" % (f(i * fw + fw / 2), hem + 44, f((i + 1) * fw), hem) for i in range(n))
+    p_ += [path(scallop + " L%d,0 L0,0Z" % w, None, OUT, MW),
+           path(scallop, None, P["gold"], 20), path(scallop, None, OUT, 3, transform="translate(0,11)"),
+           path(scallop, None, P["golddk"], 4, transform="translate(0,-8)")]
+    p_ += [circ(i * fw + fw / 2, hem + 36, 9, P["gold"], OUT, 2.5) for i in range(n)]
+    p_ += [rect(0, 0, w, 16, 0, OUT, None, opacity=0.35), line(w - 3, 0, w - 3, hem, OUT, 6)]
+    return [g(p_, transform="translate(%d,0) scale(-1,1)" % w)] if flip else p_
+
+
+def bg_result():
+    p_ = sky("#FCE4EE", "#D9C4F2")
+    p_ += rays(562, 780, 1400, 20, "#FFFFFF", 0.2, -90)
+    p_ += [circ(562, 780, 460, "#FFFFFF", None, opacity=0.18), circ(562, 780, 330, "#FFFFFF", None, opacity=0.22)]
+    # stage floor with a spotlight
+    p_ += [path("M0,1330 Q562,1270 1125,1330 L1125,2000 L0,2000Z", lin([(0, "#CDB6E8"), (1, "#A58BDB")]), OUT, MW),
+           ell(562, 1560, 430, 110, "#FFFFFF", None, opacity=0.3), ell(562, 1560, 300, 70, "#FFFFFF", None, opacity=0.3)]
+    p_ += [path("M%d,2000 L%d,1330" % (x, 562 + (x - 562) // 3), None, "#FFFFFF", 4, opacity=0.35) for x in range(-500, 1700, 180)]
+    # side drapes tied back, and a scalloped valance
+    for side in (0, 1):
+        d = [path("M0,0 L170,0 Q120,560 64,900 Q40,1060 96,1290 L0,1290Z", P["berry"], OUT, MW),
+             path("M56,0 Q40,600 24,1280", None, shade(P["berry"], -0.3), 7), path("M116,0 Q90,560 58,880", None, shade(P["berry"], -0.3), 7),
+             path("M0,900 Q60,940 110,890", None, P["gold"], 14), circ(112, 888, 14, P["gold"], OUT, 3)]
+        p_.append(g(d, transform=None if side == 0 else "translate(%d,0) scale(-1,1)" % BW))
+    val = "M0,0 L%d,0 L%d,70 " % (BW, BW) + " ".join("Q%s,120 %s,70" % (f(BW - (i + 0.5) * BW / 9.0), f(BW - (i + 1) * BW / 9.0)) for i in range(9)) + " Z"
+    p_ += [path(val, lin([(0, shade(P["berry"], 0.15)), (1, P["berry"])]), OUT, MW)]
+    p_ += [circ((i + 0.5) * BW / 9.0, 96, 10, P["gold"], OUT, 3) for i in range(9)]
+    p_ += garland(1290, 14, P["gold"], P["blush"], 24, 12)
+    p_ += scatter(spark("#FFFFFF", 10, 24, 0.8), 22, 21, 150, 240, BW - 150, 1250)
+    p_ += scatter(lambda x, y, r: path(heart_d(x, y, r.uniform(14, 26)), "#FFFFFF", None, opacity=0.35), 12, 22, 160, 250, BW - 160, 1250)
+    return p_
+
+
+def bg_chest_room():
+    p_ = sky("#3D3A6B", "#6E2A5E")
+    for yy in range(280, 1900, 170):
+        for xx in range(70 + (yy // 170 % 2) * 95, BW, 190):
+            p_.append(star(xx, yy, 22, 10, P["gold"], 2))
+    p_ = [p_[0]] + [g(p_[1:], opacity=0.18)]
+    p_ += [circ(562, 1100, 560, "#FFFFFF", None, opacity=0.06), circ(562, 1100, 400, "#FFFFFF", None, opacity=0.06)]
+    # vault arch behind the chests
+    p_ += [path("M90,1820 L90,560 Q90,360 562,340 Q1035,360 1035,560 L1035,1820Z", shade(P["night"], 0.1), OUT, MW, opacity=0.85),
+           path("M120,1800 L120,570 Q120,390 562,372 Q1005,390 1005,570 L1005,1800Z", None, P["gold"], 6, opacity=0.8)]
+    p_ += [rect(0, 1820, BW, 180, 0, lin([(0, "#4A2E6E"), (1, "#2A2552")]), OUT, MW)]
+    # title ribbon
+    p_ += [g(ribbon(760, 190, P["berry"]), transform="translate(182,170)")] + word("TREASURE", 562, 262, 84, P["butter"], 22)
+    p_ += scatter(spark(P["butter"], 8, 20, 0.85), 18, 23, 110, 420, BW - 110, 1780)
+    return p_
+
+
+def write_results():
+    d = "results"
+    save(d, "BG_Result", BW, BH, bg_result())
+    save(d, "BG_ChestRoom", BW, BH, bg_chest_room())
+
+    # avatar frames: the icon (260x260, round) sits on the centre; with no icon the frame shows
+    # its own soft silhouette, so it still looks finished
+    for n, col, top in (("AvatarFrame1", P["rose"], "heart"), ("AvatarFrame2", P["lavender"], "star")):
+        lt = shade(col, 0.55)
+        fr = [circ(170, 178, 158, shade(col, -0.35), None),
+              circ(170, 170, 158, lin([(0, shade(col, 0.3)), (1, col)]), OUT, UW),
+              circ(170, 170, 130, lin([(0, "#FFFFFF"), (1, lt)]), OUT, 3),
+              circ(170, 146, 42, shade(col, 0.3), None, opacity=0.55),
+              path("M96,262 Q100,196 170,196 Q240,196 244,262 Q210,298 170,298 Q130,298 96,262Z", shade(col, 0.3), None, opacity=0.55),
+              path("M62,110 A124,124 0 0 1 120,56", None, "#FFFFFF", 8, opacity=0.45)]
+        fr += [circ(170 + 144 * math.cos(math.radians(a)), 170 + 144 * math.sin(math.radians(a)), 6, P["gold"], OUT, 2)
+               for a in range(30, 360, 30) if a != 270]
+        if top == "heart":
+            fr += [path(heart_d(170, 22, 20), lin([(0, "#FFFFFF"), (1, P["blush"])]), OUT, 3)]
+        else:
+            fr += [star(170, 22, 22, 10, lin([(0, "#FFF1B8"), (1, P["gold"])]), 3)]
+        fr += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(300, 60, 14), (42, 290, 10)]]
+        save(d, n, 340, 340, fr)
+
+    # name and score plates: the game writes the texts on the cream insides
+    for i, col in ((1, P["rose"]), (2, P["lavender"])):
+        save(d, "NamePlate%d" % i, 420, 100, pill(8, 6, 404, 82, col, shine=False) +
+             [rect(28, 16, 364, 56, 28, lin([(0, "#FFFFFF"), (1, P["cream"])]), OUT, 3),
+              path(heart_d(50, 45, 9), col, OUT, 2), path(heart_d(370, 45, 9), col, OUT, 2),
+              rect(60, 12, 300, 5, 2.5, "#FFFFFF", None, opacity=0.5)])
+        save(d, "ScorePlate%d" % i, 280, 130, [rect(8, 16, 264, 104, 34, shade(col, -0.35), None),
+                                               rect(8, 8, 264, 104, 34, lin([(0, shade(col, 0.2)), (1, col)]), OUT, UW),
+                                               rect(104, 22, 152, 76, 22, lin([(0, "#FFFFFF"), (1, P["cream"])]), OUT, 3),
+                                               poly(star_pts(58, 63, 44, 20), shade(P["golddk"], -0.2), None),
+                                               poly(star_pts(58, 60, 44, 20), lin([(0, "#FFE9A0"), (1, P["gold"])]), OUT, UW),
+                                               poly(star_pts(52, 50, 12, 5), "#FFFFFF", None, opacity=0.7)])
+
+    # win and loss banners (resources "BGs_Folder/Png/Win" and ".../Loss")
+    win = [glow(460, 120, 170, peak=0.8)]
+    win += [path("M340,150 L316,40 L388,92 L460,10 L532,92 L604,40 L580,150Z", lin([(0, "#FFE9A0"), (1, P["gold"])]), OUT, UW),
+            circ(316, 36, 11, P["gold"], OUT, 3), circ(460, 8, 12, P["gold"], OUT, 3), circ(604, 36, 11, P["gold"], OUT, 3)]
+    win += gem(460, 110, 15, P["red"], 3) + gem(394, 124, 9, "#FFFFFF", 3) + gem(526, 124, 9, "#FFFFFF", 3)
+    win += [g(ribbon(920, 240, P["rose"]), transform="translate(0,130)")]
+    win += word("YOU WIN!", 460, 238, 112, P["butter"], 26)
+    win += [star(x, y, r, r * 0.46, P["gold"], 3) for x, y, r in [(150, 110, 30), (780, 110, 30), (70, 60, 16), (860, 60, 16)]]
+    win += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(230, 60, 18), (700, 54, 18), (40, 300, 12), (884, 300, 12)]]
+    save(BANNERS, "Win", 920, 380, win)
+    loss = [path(heart_d(460, 82, 62), lin([(0, P["blush"]), (1, P["rose"])]), OUT, UW),
+            g([rect(-52, -15, 104, 30, 10, P["cream"], OUT, 3), rect(-14, -15, 28, 30, 0, P["peach"], OUT, 2),
+               circ(-32, -4, 3, OUT_SOFT, None), circ(32, 4, 3, OUT_SOFT, None)], transform="translate(460,82) rotate(-24)"),
+            ell(436, 52, 12, 7, "#FFFFFF", None, opacity=0.6)]
+    loss += [path(heart_d(x, y, r), P["lilac"], OUT, 3) for x, y, r in [(300, 100, 18), (620, 100, 18), (220, 60, 11), (700, 60, 11)]]
+    loss += [g(ribbon(920, 240, P["lavender"]), transform="translate(0,130)")]
+    loss += word("YOU LOSE", 460, 238, 112, "#FFFFFF", 26)
+    loss += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(140, 96, 16), (780, 96, 16), (40, 300, 12), (884, 300, 12)]]
+    save(BANNERS, "Loss", 920, 380, loss)
+    # equal scores set no banner: this is the scene's own sprite for the banner
+    draw = [path(heart_d(x, y, r), c, OUT, UW) for x, y, r, c in [(404, 84, 46, P["rose"]), (516, 84, 46, P["lavender"])]]
+    draw += [ell(x - 16, 60, 10, 6, "#FFFFFF", None, opacity=0.6) for x in (404, 516)]
+    draw += [g(ribbon(920, 240, P["teal"]), transform="translate(0,130)")]
+    draw += word("DRAW!", 460, 238, 112, P["butter"], 26)
+    draw += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(250, 80, 18), (670, 80, 18), (40, 300, 12), (884, 300, 12)]]
+    save(d, "ResultDraw", 920, 380, draw)
+
+    save(d, "TreasureBox", 520, 460, treasure_box(False))
+    save(d, "TreasureBoxOpen", 520, 460, treasure_box(True))
+    save(d, "Rays", 800, 800, [glow(400, 400, 400, peak=0.8, n=10)] +
+         rays(400, 400, 400, 18, "#FFFFFF", 0.3, -90))
+
+    # the win panel (WinObject) with its two reward boxes and their collect buttons
+    wp = [g(panel(960, 980, col=P["blush"], frame=P["rose"], r=56), transform="translate(20,90)")]
+    wp += [rect(90, 270, 820, 640, 40, "#FFFFFF", None, opacity=0.45)]
+    wp += [g(rays(500, 580, 420, 14, "#FFFFFF", 0.35, -90), opacity=1)]
+    wp += [g(ribbon(1000, 220, P["berry"]), transform="translate(0,0)")] + word("REWARDS", 500, 98, 92, P["butter"], 24)
+    wp += [path(heart_d(x, y, 16), "#FFFFFF", OUT, 3) for x, y in [(110, 990), (890, 990)]]
+    wp += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(80, 300, 16), (920, 300, 16), (500, 1012, 12)]]
+    save(d, "WinPanel", 1000, 1080, wp)
+
+    dw = card(400, 460, P["sky"], P["cream"])
+    dw += [g(rays(200, 160, 170, 12, P["butter"], 0.45, -90)), glow(200, 160, 100, "#FFFFFF", 0.85)]
+    for x, y, s, c in [(142, 196, 42, P["lilac"]), (262, 194, 44, P["mint"]), (200, 146, 66, P["sky"])]:
+        dw += gem_shape(x, y, s, c, UW)
+    dw += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(96, 90, 16), (304, 96, 12), (320, 236, 10)]]
+    dw += [rect(60, 290, 280, 92, 46, P["night"], OUT, 3, opacity=0.9), rect(78, 298, 244, 14, 7, "#FFFFFF", None, opacity=0.18)]
+    dw += [g(gem_shape(108, 338, 26, P["sky"], 3))]
+    save(d, "DiamondWin", 400, 460, dw)
+
+    kw = card(400, 460, P["gold"], P["cream"])
+    kw += [g(rays(200, 160, 170, 12, "#FFFFFF", 0.5, -90)), glow(200, 160, 100, "#FFFFFF", 0.85)]
+    kw += [key_shape(200, 168, 104, P["gold"], -40)]
+    kw += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(92, 92, 16), (316, 232, 12), (300, 74, 10)]]
+    kw += [rect(60, 290, 280, 92, 46, P["night"], OUT, 3, opacity=0.9), rect(78, 298, 244, 14, 7, "#FFFFFF", None, opacity=0.18)]
+    kw += word("+1", 200, 336, 56, P["butter"], 20)
+    save(d, "KeyWin", 400, 460, kw)
+
+    save(d, "Btn_Collect", 340, 130, pill(10, 8, 320, 110, P["teal"], col2=shade(P["teal"], -0.05)) +
+         [path(sparkle_d(44, 40, 12), "#FFFFFF", None), path(sparkle_d(298, 98, 9), "#FFFFFF", None)])
+    save(d, "RewardCollected", 160, 160, [circ(80, 86, 66, shade(P["teal"], -0.3), None),
+                                          circ(80, 80, 66, lin([(0, shade(P["teal"], 0.3)), (1, P["teal"])]), OUT, UW),
+                                          circ(80, 80, 52, None, "#FFFFFF", 4, opacity=0.5)] +
+         white_line("M50,82 L72,104 L112,58", 14) + [path(sparkle_d(136, 24, 14), P["butter"], OUT, 2)])
+
+    # keys: the icon is the filled slot of the key bar and the flying key; the empty mark has its size
+    save(d, "Icon_Key", 80, 80, [key_shape(40, 42, 30, P["gold"], -40, 3)])
+    save(d, "KeySlotEmpty", 80, 80, [circ(40, 40, 32, shade(P["night"], 0.25), OUT, 3, opacity=0.85),
+                                     g([key_shape(40, 42, 24, shade(P["lilac"], -0.25), -40, 0.01, shade(P["lilac"], -0.25))], opacity=0.55)])
+    save(d, "KeyBarBg", 300, 90, [rect(8, 12, 284, 70, 35, shade(P["night"], -0.1), OUT, UW, opacity=0.85),
+                                  rect(20, 20, 260, 16, 8, "#FFFFFF", None, opacity=0.18)] +
+         [circ(x, 47, 30, shade(P["night"], -0.35), None, opacity=0.7) for x in (60, 150, 240)])
+    save(d, "ChestKey", 160, 160, [key_shape(80, 84, 62, P["gold"], -40)])
+    save(KEY_RES, "key", 160, 160, [key_shape(80, 84, 62, P["gold"], -40)])
+    save(d, "KeysPlate", 520, 170, [rect(8, 16, 504, 146, 50, shade(P["golddk"], -0.3), None),
+                                    rect(8, 8, 504, 146, 50, lin([(0, "#FFE9A0"), (1, P["gold"])]), OUT, UW),
+                                    rect(24, 24, 472, 114, 38, shade(P["night"], 0.1), OUT, 3)] +
+         [circ(x, 81, 44, shade(P["night"], -0.3), OUT, 2, opacity=0.8) for x in (110, 260, 410)])
+
+    # the chest room's chests, all on the CHEST canvas
+    save(d, "Chest", CHEST, CHEST, chest_body(CHEST_COL, False))
+    save(d, "ChestOpen", CHEST, CHEST, chest_body(CHEST_COL, True))
+    save(d, "ChestLock", CHEST, CHEST, chest_lock())
+    save(d, "ChestGlow", CHEST, CHEST, chest_glow())
+    save(d, "ChestShelf", 960, 80, [ell(480, 52, 450, 24, OUT, None, opacity=0.25),
+                                    rect(20, 14, 920, 38, 16, lin([(0, P["gold"]), (1, P["golddk"])]), OUT, UW),
+                                    rect(44, 20, 872, 9, 4.5, "#FFFFFF", None, opacity=0.45)])
+    save(d, "PrizePlate", 300, 110, pill(8, 8, 284, 90, P["gold"], shine=False) +
+         [rect(24, 20, 252, 58, 29, lin([(0, "#FFFFFF"), (1, P["cream"])]), OUT, 3), rect(56, 14, 188, 5, 2.5, "#FFFFFF", None, opacity=0.55)])
+
+    # buttons of the way out
+    save(d, "Arrow", 260, 180, [path("M20,70 L130,70 L130,20 L240,94 L130,168 L130,118 L20,118Z", shade(P["teal"], -0.3), None,
+                                     transform="translate(0,6)"),
+                                path("M20,70 L130,70 L130,20 L240,94 L130,168 L130,118 L20,118Z",
+                                     lin([(0, shade(P["teal"], 0.3)), (1, P["teal"])]), OUT, UW),
+                                path("M36,80 L140,80 L140,42", None, "#FFFFFF", 8, opacity=0.45),
+                                path(sparkle_d(228, 28, 14), P["butter"], OUT, 2)])
+    house = ([path("M52,96 L100,52 L148,96", None, OUT, 30), path("M52,96 L100,52 L148,96", None, "#FFFFFF", 18),
+              rect(66, 92, 68, 54, 8, "#FFFFFF", OUT, UW), rect(88, 112, 24, 34, 6, P["teal"], OUT, 3)])
+    save(d, "Btn_Home", 200, 200, round_btn(100, 88, P["teal"], house))
+    save(d, "Btn_Close", 130, 130, round_btn(65, 56, P["coral"], white_line("M45,45 L85,85", 11) + white_line("M85,45 L45,85", 11)))
+
+    # the closing curtain: two halves that meet over the centre, and a valance above them
+    save(d, "CurtainLeft", 620, BH, drape(620, BH, P["red"]))
+    save(d, "CurtainRight", 620, BH, drape(620, BH, P["red"], flip=True))
+    val = "M0,0 L%d,0 L%d,200 " % (BW, BW) + " ".join("Q%s,290 %s,200" % (f(BW - (i + 0.5) * BW / 7.0), f(BW - (i + 1) * BW / 7.0)) for i in range(7)) + " Z"
+    save(d, "CurtainTop", BW, 300, [path(val, lin([(0, shade(P["wine"], 0.15)), (1, P["wine"])]), OUT, MW),
+                                    path("M0,60 L%d,60" % BW, None, P["gold"], 16), path("M0,60 L%d,60" % BW, None, OUT, 3, transform="translate(0,10)")] +
+         [circ((i + 0.5) * BW / 7.0, 256, 16, P["gold"], OUT, 3) for i in range(7)])
+
+    # the rewards control of the judging screen: a gift on a big pill, the label on its right part
+    gift = [glow(130, 150, 128, peak=0.85),
+            g(rays(130, 150, 126, 12, P["butter"], 0.55, -90)),
+            rect(40, 120, 180, 150, 16, lin([(0, shade(P["butter"], 0.2)), (1, P["gold"])]), OUT, UW),
+            rect(26, 88, 208, 50, 14, lin([(0, "#FFFFFF"), (1, P["butter"])]), OUT, UW),
+            rect(112, 88, 36, 182, 0, P["rose"], OUT, 3),
+            path("M130,88 C90,30 44,44 70,80 C80,92 110,92 130,88Z", P["rose"], OUT, UW),
+            path("M130,88 C170,30 216,44 190,80 C180,92 150,92 130,88Z", P["rose"], OUT, UW),
+            circ(130, 86, 14, shade(P["rose"], -0.15), OUT, 3),
+            rect(52, 146, 48, 10, 5, "#FFFFFF", None, opacity=0.5)]
+    save(d, "Btn_Rewards", 620, 300, pill(150, 120, 456, 150, P["rose"]) +
+         [rect(162, 132, 432, 126, 63, None, P["butter"], 5, opacity=0.9), g(gift, transform="rotate(-7 130 180)")] +
+         [star(x, y, r, r * 0.46, P["gold"], 3) for x, y, r in [(584, 172, 11), (574, 230, 8)]] +
+         [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(250, 40, 18), (590, 96, 14), (20, 250, 12), (560, 286, 10)]])
+
+
 # ================================================================ MAIN
 def main():
     write_model()
@@ -1930,6 +2374,7 @@ def main():
     write_emblems()
     write_menu()
     write_portraits()
+    write_results()
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")

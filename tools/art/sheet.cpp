@@ -6,17 +6,20 @@
 //   path.svg                 drawn at its natural size
 //   path.svg@DX,DY           shifted by DX,DY px (screen px, y down)
 //   path.svg#X,Y,W,H         only this crop of the sprite, fitted to the cell
+//   path.svg@DX,DY*S         rasterised at S times its natural size, then shifted
 // A line "bg RRGGBB" sets the cell background for the following cells.
 // Every cell is scaled uniformly to fit: the first layer's size sets the frame.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 #include <iostream>
 
-struct Layer { std::string path; int dx = 0, dy = 0; bool crop = false; SDL_Rect cr{}; };
+struct Layer { std::string path; int dx = 0, dy = 0; double scale = 1.0; bool crop = false; SDL_Rect cr{}; };
 
 int main(int argc, char** argv) {
     if (argc < 5) { std::fprintf(stderr, "usage: sheet OUT COLS CW CH < cells\n"); return 2; }
@@ -33,8 +36,9 @@ int main(int argc, char** argv) {
         std::vector<Layer> ls;
         while (is >> tok) {
             Layer l;
-            auto at = tok.find('@'), hs = tok.find('#');
-            l.path = tok.substr(0, std::min(at, hs));
+            auto at = tok.find('@'), hs = tok.find('#'), st = tok.find('*');
+            l.path = tok.substr(0, std::min({at, hs, st}));
+            if (st != std::string::npos) l.scale = std::atof(tok.c_str() + st + 1);
             if (at != std::string::npos) std::sscanf(tok.c_str() + at + 1, "%d,%d", &l.dx, &l.dy);
             if (hs != std::string::npos) { l.crop = true; std::sscanf(tok.c_str() + hs + 1, "%d,%d,%d,%d", &l.cr.x, &l.cr.y, &l.cr.w, &l.cr.h); }
             ls.push_back(l);
@@ -57,6 +61,13 @@ int main(int argc, char** argv) {
         SDL_Rect frame{};
         for (auto& l : cells[i]) {
             SDL_Surface* s = IMG_Load(l.path.c_str());
+            if (s && l.scale != 1.0) {
+                const int w = std::max(1, int(s->w * l.scale + 0.5)), h = std::max(1, int(s->h * l.scale + 0.5));
+                SDL_FreeSurface(s);
+                SDL_RWops* rw = SDL_RWFromFile(l.path.c_str(), "rb");
+                s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+                if (rw) SDL_RWclose(rw);
+            }
             if (!s) { std::fprintf(stderr, "load failed: %s: %s\n", l.path.c_str(), IMG_GetError()); ++bad; continue; }
             SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(s);
