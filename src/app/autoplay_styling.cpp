@@ -12,9 +12,9 @@
 // clicks buttons; the judging's scores are read from the controller once the
 // Next button shows them final.
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,10 +23,11 @@
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
 #include "engine/scene.hpp"
-#include "engine/store/prefs.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/keys.hpp"
+#include "game/core/gems.hpp"
+#include "game/styling/item_price.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
+#include "game/styling/modes.hpp"
 
 namespace app {
 
@@ -41,17 +42,6 @@ std::string iconOf(const Object* button) {
     const Object* icon = button ? button->child(0) : nullptr;
     const auto* im = icon ? icon->image() : nullptr;
     return im && im->sprite ? im->sprite->name : std::string();
-}
-
-/// The price printed on an item button's lock badge (0 when none).
-int priceOf(const Object* button) {
-    const Object* badge = button ? button->child(1) : nullptr;
-    const Object* kind = badge ? badge->child(0) : nullptr;
-    const auto* t = engine::textOf(kind ? kind->child(0) : nullptr);
-    if (!t) return 0;
-    char* end = nullptr;
-    const long v = std::strtol(t->text.c_str(), &end, 10);
-    return end && *end == 0 && !t->text.empty() ? int(v) : 0;
 }
 
 class StylingPlayer final : public Player {
@@ -100,10 +90,8 @@ Object* StylingPlayer::itemPanel(int n) const {
     if (!controller_ || n < 0 || size_t(n) >= controller_->mainselection.size()) return nullptr;
     Object* panel = controller_->mainselection[size_t(n)];
     // Mode2 and Mode3 dress from the second and third panel of the dress container.
-    if (n == 0 && panel && panel->parent()) {
-        if (mode_ == "Mode2") return panel->parent()->child(1);
-        if (mode_ == "Mode3") return panel->parent()->child(2);
-    }
+    const std::optional<size_t> slot = game::modeNamed(mode_).dressSlot;
+    if (n == 0 && panel && panel->parent() && slot && *slot > 0) return panel->parent()->child(*slot);
     return panel;
 }
 
@@ -117,11 +105,11 @@ Object* StylingPlayer::chooseItem(engine::Engine& e) {
     Object* row = engine::childOf(itemPanel(plan_.front()), 0);
     if (!row || row->childCount() == 0) return nullptr;
     std::vector<Object*> open, locked;
-    const int gems = e.prefs().getInt(game::keys::GemsTotal);
+    const int gems = game::Gems(e).balance();
     for (Object* b : row->children()) {
         if (!b->activeSelf() || !b->button()) continue;
         if (b->tag == "buy") {
-            if (priceOf(b) <= gems) locked.push_back(b);
+            if (game::priceOf(b) <= gems) locked.push_back(b);
         } else if (b->tag == "reward") {
             if (!videoRefused_) locked.push_back(b);
         } else {
@@ -148,7 +136,7 @@ void StylingPlayer::reportContest(engine::Engine& e, AutoplayRun& run) {
                 : c.TotalScore_Char1 < c.TotalScore_Char2 ? ContestResult::Outcome::Loss
                                                           : ContestResult::Outcome::Draw;
     r.gemsBefore = gemsBefore_;
-    r.gemsAfter = e.prefs().getInt(game::keys::GemsTotal);
+    r.gemsAfter = game::Gems(e).balance();
     run.finishContest(r);
 }
 
@@ -173,7 +161,7 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
         if (!visible(c.mainpanelbuttons)) return;
         mode_ = game::GameManager::Instance().ThemeName;
         rng_.seed(20240611u + unsigned(run.contestsDone())); // each contest its own, repeatable choices
-        gemsBefore_ = e.prefs().getInt(game::keys::GemsTotal);
+        gemsBefore_ = game::Gems(e).balance();
         plan_ = {0, rng_() % 2 ? 5 : 6, rng_() % 2 ? 1 : 2};
         for (int extra : {3, 4, 7, 8, 9})
             if (rng_() % 4 == 0) plan_.push_back(extra);
@@ -198,11 +186,11 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
             return;
         }
         const std::string tag = b->tag;
-        const int gems = e.prefs().getInt(game::keys::GemsTotal);
+        const int gems = game::Gems(e).balance();
         e.click(b);
         if (tag == "buy") {
-            if (e.prefs().getInt(game::keys::GemsTotal) < gems)
-                run.note("bought " + b->name() + " for " + std::to_string(gems - e.prefs().getInt(game::keys::GemsTotal)) +
+            if (game::Gems(e).balance() < gems)
+                run.note("bought " + b->name() + " for " + std::to_string(gems - game::Gems(e).balance()) +
                          " gems");
             target_ = b;
             step_ = Step::Bought;

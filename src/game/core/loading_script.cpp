@@ -4,11 +4,27 @@
 
 namespace game {
 
+namespace detail_loading_script {
+
+struct Route {
+    std::string_view sceneName; ///< value of `Scene_Name`
+    std::string_view scene;     ///< the scene it opens
+};
+
+constexpr Route kRoutes[] = {
+    {"Selection", "Selection"},
+    {"Mode1", "Mode1"},
+    {"Mode2", "Mode1"},
+    {"Mode3", "Mode1"},
+    {"Mode4", "Mode4"},
+    {"Mode5", "Mode5"},
+};
+
+} // namespace detail_loading_script
+
 std::optional<std::string> routeFor(std::string_view sceneName) {
-    if (sceneName == "Selection") return "Selection";
-    if (sceneName == "Mode1" || sceneName == "Mode2" || sceneName == "Mode3") return "Mode1";
-    if (sceneName == "Mode4") return "Mode4";
-    if (sceneName == "Mode5") return "Mode5";
+    for (const auto& r : detail_loading_script::kRoutes)
+        if (r.sceneName == sceneName) return std::string(r.scene);
     return std::nullopt;
 }
 
@@ -20,14 +36,29 @@ Sequence LoadingScript::loading() {
     ads().showInterstitial();
     co_await wait(0.2);
     const std::string name = gm().Scene_Name;
-    if (auto scene = routeFor(name)) {
-        loadScene(*scene);
+    std::string scene;
+    if (auto routed = routeFor(name)) {
+        scene = *routed;
     } else {
         // An unknown name would leave the player on a full bar: go back to the mode list.
         log("Loading: no route for Scene_Name \"" + name + "\"; loading " + std::string(kFallbackRoute));
-        loadScene(std::string(kFallbackRoute));
+        scene = kFallbackRoute;
     }
+    loadScene(scene);
     ads().hideMrec();
+
+    // The load happens at the end of this frame and ends this sequence with
+    // this scene: still running a frame later means it failed (a missing or
+    // broken scene file; the engine has logged why).
+    for (std::string_view next : {kFallbackRoute, kLastRoute}) {
+        if (next == scene) continue;
+        co_await engine::nextFrame();
+        log("Loading: scene \"" + scene + "\" did not load; loading " + std::string(next));
+        scene = next;
+        loadScene(scene);
+    }
+    co_await engine::nextFrame();
+    log("Loading: scene \"" + scene + "\" did not load either; staying on the loading screen");
 }
 
 void registerLoadingScript(engine::Registry& registry) {

@@ -1,10 +1,8 @@
 #pragma once
-#include <string>
-#include <vector>
-
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/game_behaviour.hpp"
 
@@ -20,8 +18,12 @@ std::optional<std::string> routeFor(std::string_view sceneName);
 /// mode list rather than a full bar for ever.
 inline constexpr std::string_view kFallbackRoute = "Selection";
 
+/// Where it goes when a scene, the mode list included, fails to load.
+inline constexpr std::string_view kLastRoute = "MainMenu";
+
 /// The "Loading" scene: medium rectangle, a timed bar, an interstitial, then
-/// the scene that `Scene_Name` routes to.
+/// the scene that `Scene_Name` routes to. A scene that fails to load is
+/// logged and replaced by the mode list, and that by the main menu.
 class LoadingScript : public GameBehaviour {
 public:
     Object* barfill = nullptr; ///< its image is the loading bar

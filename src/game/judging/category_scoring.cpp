@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/keys.hpp"
+#include "game/judging/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 
 namespace game {
@@ -44,35 +44,22 @@ void MakeupDressup_Script::showScores(int a, int b, int& playerField, int& rival
     rivalField = b;
 }
 
-void MakeupDressup_Script::DressUp_Score() {
-    const auto [a, b] = detail_category_scoring::drawPair(random(), prefs(), 10, 10, keys::DressUpScoreChar1,
-                                                          keys::DressUpScoreChar2, "else_DressUp_Score_Char1_",
-                                                          "else_DressUp_Score_Char2_", engine().log());
-    prefs().setInt(keys::DressUpScoreChar1, a);
-    prefs().setInt(keys::DressUpScoreChar2, b);
-    log("DressUp_Score_Char1_" + std::to_string(a));
-    log("DressUp_Score_Char2_" + std::to_string(b));
-    showScores(a, b, Char1_DressScore, Char2_DressScore);
-    startSequence(DressUp_Winner());
+void MakeupDressup_Script::scoreCategory(Judged j) {
+    const JudgedRow& r = rowOf(j);
+    const auto [a, b] = detail_category_scoring::drawPair(random(), prefs(), r.playerBound, r.rivalBound, r.playerKey,
+                                                          r.rivalKey, r.rejectedPlayer, r.rejectedRival, engine().log());
+    prefs().setInt(r.playerKey, a);
+    prefs().setInt(r.rivalKey, b);
+    if (!r.keptPlayer.empty()) {
+        log(std::string(r.keptPlayer) + std::to_string(a));
+        log(std::string(r.keptRival) + std::to_string(b));
+    }
+    showScores(a, b, this->*r.playerScore, this->*r.rivalScore);
+    startSequence(categoryReveal(j));
 }
 
-void MakeupDressup_Script::MakeUp_Score() {
-    const auto [a, b] = detail_category_scoring::drawPair(random(), prefs(), 11, 9, keys::MakeupScoreChar1,
-                                                          keys::MakeupScoreChar2, "else_Makeup_Score_Char1_",
-                                                          "else_Makeup_Score_Char2_", engine().log());
-    prefs().setInt(keys::MakeupScoreChar1, a);
-    prefs().setInt(keys::MakeupScoreChar2, b);
-    showScores(a, b, Char1_MakeupScore, Char2_MakeupScore);
-    startSequence(MakeUp_Winner());
-}
-
-void MakeupDressup_Script::Jewellery_Score() {
-    const auto [a, b] = detail_category_scoring::drawPair(random(), prefs(), 11, 9, keys::JewelleryScoreChar1,
-                                                          keys::JewelleryScoreChar2, "", "", engine().log());
-    prefs().setInt(keys::JewelleryScoreChar1, a);
-    prefs().setInt(keys::JewelleryScoreChar2, b);
-    showScores(a, b, Char1_JewelleryScore, Char2_JewelleryScore);
-    startSequence(Jewellery_Winner());
-}
+void MakeupDressup_Script::DressUp_Score() { scoreCategory(Judged::DressUp); }
+void MakeupDressup_Script::MakeUp_Score() { scoreCategory(Judged::MakeUp); }
+void MakeupDressup_Script::Jewellery_Score() { scoreCategory(Judged::Jewellery); }
 
 } // namespace game

@@ -1,11 +1,12 @@
 // The judging show after the scores: category stars, the make-up and
 // jewellery intros, the overall result with its gem award, and the close.
-#include <cstdint>
-#include <limits>
+#include <cassert>
 #include <string>
 
-#include "game/core/keys.hpp"
+#include "game/core/gems.hpp"
+#include "game/judging/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
+#include "game/styling/modes.hpp"
 
 namespace game {
 
@@ -33,19 +34,14 @@ size_t freeSlot(Object* row) {
     return 2;
 }
 
-int32_t addGems(int32_t balance, int32_t gems) {
-    const int64_t sum = int64_t(balance) + gems;
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    return int32_t(sum);
-}
-
 } // namespace detail_winner_reveal
 
-Sequence MakeupDressup_Script::categoryReveal(int category) {
+Sequence MakeupDressup_Script::categoryReveal(Judged j) {
     namespace d = detail_winner_reveal;
-    const int a = category == 0 ? Char1_DressScore : category == 1 ? Char1_MakeupScore : Char1_JewelleryScore;
-    const int b = category == 0 ? Char2_DressScore : category == 1 ? Char2_MakeupScore : Char2_JewelleryScore;
-    const double settle = category == 2 ? 0.2 : 0.1; // equal-score and landing wait
+    const JudgedRow& row = rowOf(j);
+    const int a = this->*row.playerScore;
+    const int b = this->*row.rivalScore;
+    const double settle = row.starSettle;
 
     TotalScore_Char1 += a;
     TotalScore_Char2 += b;
@@ -71,23 +67,17 @@ Sequence MakeupDressup_Script::categoryReveal(int category) {
         co_await wait(settle);
     }
 
-    if (category == 0) {
+    if (j == Judged::DressUp) {
         startSequence(MakeUpScoring_fun());
         co_return;
     }
-    if (category == 1) {
+    if (j == Judged::MakeUp) {
         startSequence(JewelleryScoring_fun());
         co_return;
     }
 
     // Jewellery clean-up: cards and stars away, the judging panel closed.
-    hide(child(Card_Char1, 0));
-    hide(child(Card_Char2, 0));
-    moveLocal(Card_Char1, d::kCard1Parked, 0);
-    moveLocal(Card_Char2, d::kCard2Parked, 0);
-    setRendererEnabled(find("JewelleryText"), false);
-    moveLocal(find("StarMoveChar1"), d::kStar1Parked, 0);
-    moveLocal(find("StarMoveChar2"), d::kStar2Parked, 0);
+    parkCards(row.title);
     co_await wait(0.5);
     hide(Char1_Star);
     hide(Char2_Star);
@@ -96,23 +86,21 @@ Sequence MakeupDressup_Script::categoryReveal(int category) {
     startSequence(Progress_Score());
 }
 
-Sequence MakeupDressup_Script::categoryIntro(int category) {
+void MakeupDressup_Script::parkCards(std::string_view title) {
     namespace d = detail_winner_reveal;
-    const char* title = category == 1 ? "MakeUpText" : "JewelleryText";
-    const char* previousTitle = category == 1 ? "DressUpText" : "MakeUpText";
-
-    if (category == 2) log("Test_7");
-    co_await wait(0.07);
-
     hide(child(Card_Char1, 0));
     hide(child(Card_Char2, 0));
     moveLocal(Card_Char1, d::kCard1Parked, 0);
     moveLocal(Card_Char2, d::kCard2Parked, 0);
-    setRendererEnabled(find(previousTitle), false);
+    setRendererEnabled(find(title), false);
     moveLocal(find("StarMoveChar1"), d::kStar1Parked, 0);
     moveLocal(find("StarMoveChar2"), d::kStar2Parked, 0);
-    co_await wait(0.1);
+}
 
+Sequence MakeupDressup_Script::scoreIntro(Judged j) {
+    namespace d = detail_winner_reveal;
+    const JudgedRow& row = rowOf(j);
+    const std::string_view title = row.title;
     moveLocal(find(title), d::kTitleShown, 0.6f).ease(Ease::Linear);
     co_await wait(0.6);
     scaleTo(find(title), {1.2f, 1.2f, 0}, 0.6f).ease(Ease::QuadOut);
@@ -125,32 +113,43 @@ Sequence MakeupDressup_Script::categoryIntro(int category) {
     co_await wait(0.03);
     moveLocal(Card_Char1, d::kCard1Shown, 0.5f);
     moveLocal(Card_Char2, d::kCard2Shown, 0.5f);
-    co_await wait(0.79);
-
-    if (category == 1) MakeUp_Score();
-    else Jewellery_Score();
+    co_await wait(row.cardsSettle);
 }
 
-Sequence MakeupDressup_Script::DressUp_Winner() { return categoryReveal(0); }
-Sequence MakeupDressup_Script::MakeUpScoring_fun() { return categoryIntro(1); }
-Sequence MakeupDressup_Script::MakeUp_Winner() { return categoryReveal(1); }
-Sequence MakeupDressup_Script::JewelleryScoring_fun() { return categoryIntro(2); }
-Sequence MakeupDressup_Script::Jewellery_Winner() { return categoryReveal(2); }
+Sequence MakeupDressup_Script::categoryIntro(Judged j) {
+    assert(j != Judged::DressUp); // the dress-up intro follows the submit
+    const Judged previous = Judged(uint8_t(j) - 1);
+
+    if (j == Judged::Jewellery) log("Test_7");
+    co_await wait(0.07);
+
+    parkCards(rowOf(previous).title);
+    co_await wait(0.1);
+
+    co_await scoreIntro(j);
+    scoreCategory(j);
+}
+
+Sequence MakeupDressup_Script::DressUp_Winner() { return categoryReveal(Judged::DressUp); }
+Sequence MakeupDressup_Script::MakeUpScoring_fun() { return categoryIntro(Judged::MakeUp); }
+Sequence MakeupDressup_Script::MakeUp_Winner() { return categoryReveal(Judged::MakeUp); }
+Sequence MakeupDressup_Script::JewelleryScoring_fun() { return categoryIntro(Judged::Jewellery); }
+Sequence MakeupDressup_Script::Jewellery_Winner() { return categoryReveal(Judged::Jewellery); }
 
 Sequence MakeupDressup_Script::Progress_Score() {
     co_await wait(0.3);
 
     // The contest goes by the totals, not by the stars.
-    const bool first = firstFamily(gm().ThemeName);
+    const Mode& m = mode();
     if (TotalScore_Char1 > TotalScore_Char2) {
-        const float s = first ? 0.9f : 0.8f;
+        const float s = m.winnerScale;
         scaleTo(character, {s, s, 0}, 0.5f).ease(Ease::Linear);
         moveLocal(character, {0, -1.17f, 0}, 0.5f).ease(Ease::Linear);
         moveLocal(RandomCharacter, {13, -0.34f, 0}, 0.5f).ease(Ease::Linear);
         GameBehaviour::show(WinnerPanel1);
         GemsNo = random().range(500, 600);
     } else if (TotalScore_Char1 < TotalScore_Char2) {
-        const float s = first ? 1.1f : 1.f;
+        const float s = m.rivalWinnerScale;
         moveLocal(character, {-10.57f, -1.17f, 0}, 0.5f).ease(Ease::Linear);
         moveLocal(RandomCharacter, {0, -1.61f, 0}, 0.5f).ease(Ease::Linear);
         scaleTo(RandomCharacter, {s, s, 0}, 0.5f).ease(Ease::Linear);
@@ -165,9 +164,7 @@ Sequence MakeupDressup_Script::Progress_Score() {
     co_await wait(0.5);
 
     stopParticles(coinparticle);
-    const int32_t balance = detail_winner_reveal::addGems(prefs().getInt(keys::GemsTotal), GemsNo);
-    prefs().setInt(keys::GemsTotal, balance);
-    setText(child(GemsBar, 1), std::to_string(balance));
+    Gems(engine()).add(GemsNo);
     startSequence(WinChar_fun());
 }
 

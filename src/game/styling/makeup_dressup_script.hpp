@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/game_behaviour.hpp"
@@ -8,6 +10,11 @@ namespace engine { class Registry; }
 
 namespace game {
 
+struct Mode;
+struct View;
+enum class Category : uint8_t;
+enum class Judged : uint8_t;
+
 /// The controller of a styling scene: the styling stage (panels, items,
 /// gems, videos, the rival's outfit, preview, submit, advert timer) and the
 /// judging that follows it in the same scene.
@@ -15,7 +22,9 @@ namespace game {
 /// Its code is split by stage: styling_stage.cpp (stage start, category bar,
 /// auto-scroll), item_choice.cpp (item taps, purchases, videos),
 /// rival_outfit.cpp, preview_submit.cpp (preview, submit, timer, exit/next),
-/// judging/category_scoring.cpp and judging/winner_reveal.cpp.
+/// judging/category_scoring.cpp and judging/winner_reveal.cpp. What differs
+/// by mode and by category is in the tables of modes.hpp and categories.hpp;
+/// the judged categories are in judging/judged_categories.hpp.
 class MakeupDressup_Script : public GameBehaviour {
 public:
     // Scene fields, in declaration order.
@@ -133,32 +142,43 @@ public:
     /// Layout checks for --check-scenes (child-index contracts of the scene).
     void checkLayout(std::vector<std::string>& problems) const;
 
-    /// True in the modes "Mode1" to "Mode3" (the first mode family).
-    static bool firstFamily(const std::string& mode) { return mode == "Mode1" || mode == "Mode2" || mode == "Mode3"; }
-
 private:
     // The field `show` hides GameBehaviour::show in this class: call that one qualified.
+
+    /// The row of the mode, taken from `ThemeName` when the stage starts.
+    const Mode* mode_ = nullptr;
+    /// The stage's mode row (before the stage starts: the one `ThemeName` names now).
+    const Mode& mode() const;
 
     // styling_stage.cpp
     Sequence stageStart();
     /// The dress container: parent of mainselection element 0.
     Object* dressContainer() const;
+    /// The dress panel / dress scroll view of a mode's dress slot.
+    Object* dressPanel(size_t slot) const;
+    Object* dressScroll(size_t slot) const;
     /// Tweens `character` to a view (local position and (s, s, 0) scale).
-    void tweenCharacter(Vec3 pos, float scale, float seconds, bool linear) const;
+    void tweenCharacter(const View& v, float seconds, bool linear) const;
     /// The styling view of the mode family, 0.5 s linear.
     void tweenStylingView() const;
+    /// Ends a panel's running tweens (the scale tween of an earlier switch), then scales it to 0.
+    void collapse(Object* panel) const;
     /// Hides the lock badge of every item of a panel unlocked in this mode.
     void restoreUnlocks(Object* panel) const;
 
     // item_choice.cpp
     Sequence notEnoughCoinWait();
     Sequence noVideoWait();
-    /// The sprite list of category n in the current mode (nullptr: none).
-    const std::vector<Sprite>* categoryList(int n) const;
+    /// The sprite list of a category in the current mode (nullptr: none).
+    const std::vector<Sprite>* categoryList(Category c) const;
 
     // rival_outfit.cpp
-    /// Puts a random element of `list` on child `category` of `RandomCharacter`.
-    void dressRival(const std::vector<Sprite>& list, size_t category);
+    /// Puts a random element of the category's list on the rival.
+    void dressRival(Category c);
+    /// The rival's dress from a mode's dress list, at its dress position.
+    void dressRivalAs(const Mode& m);
+    /// The rival's whole outfit at stage start.
+    void dressRivalForStage();
 
     // preview_submit.cpp
     Sequence TimerRun();
@@ -168,10 +188,19 @@ private:
     // judging/category_scoring.cpp
     /// Fills both score cards and their category's fields.
     void showScores(int a, int b, int& playerField, int& rivalField);
+    /// Draws, stores and shows a category's scores, then starts its reveal.
+    void scoreCategory(Judged j);
 
-    // judging/winner_reveal.cpp (category 0 dress-up, 1 make-up, 2 jewellery)
-    Sequence categoryReveal(int category);
-    Sequence categoryIntro(int category);
+    // judging/winner_reveal.cpp
+    /// Cards and flying stars back to their parking places, the score texts
+    /// and the finished title `title` hidden.
+    void parkCards(std::string_view title);
+    /// A judged category's title comes in and pulses, then both score cards
+    /// come in; it ends when they have settled and the scores can show.
+    Sequence scoreIntro(Judged j);
+    Sequence categoryReveal(Judged j);
+    /// The previous category's cards parked, then this one's intro.
+    Sequence categoryIntro(Judged j);
     Sequence DressUp_Winner();
     Sequence MakeUpScoring_fun();
     Sequence MakeUp_Winner();

@@ -1,7 +1,9 @@
 // Preview, submit with the dress-up intro, the advert timer, exit, next and rate.
 #include <string>
 
+#include "game/judging/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
+#include "game/styling/modes.hpp"
 
 namespace game {
 
@@ -11,8 +13,7 @@ void MakeupDressup_Script::previewbutton() {
     hide(mainpanelbuttons);
     hide(mainselectionpanel);
     hide(ExitButton);
-    if (firstFamily(gm().ThemeName)) tweenCharacter({0, -0.34f, 0}, 0.85f, 0.5f, false);
-    else tweenCharacter({0, -0.87f, 0}, 0.8f, 0.5f, false);
+    tweenCharacter(mode().preview, 0.5f, false);
     GameBehaviour::show(PreviewBack);
     GameBehaviour::show(SubmitButton);
 }
@@ -62,7 +63,7 @@ Sequence MakeupDressup_Script::submitwait() {
     fillTo(loadingBar, 0, 0);
     co_await wait(0.3);
 
-    tweenCharacter({-2.18f, -2.2f, 0}, 0.65f, 0.5f, false);
+    tweenCharacter({{-2.18f, -2.2f, 0}, 0.65f}, 0.5f, false);
     co_await wait(0.5);
 
     GameBehaviour::show(WaitingPanel);
@@ -90,21 +91,7 @@ Sequence MakeupDressup_Script::submitwait() {
     scaleTo(find("Character2Star"), {1, 1, 0}, 0.3f).ease(Ease::BackOut);
     co_await wait(0.5);
 
-    // The dress-up intro: title, then the two score cards.
-    moveLocal(find("DressUpText"), {0, 5.22f, 0}, 0.6f).ease(Ease::Linear);
-    co_await wait(0.6);
-    scaleTo(find("DressUpText"), {1.2f, 1.2f, 0}, 0.6f).ease(Ease::QuadOut);
-    co_await wait(0.6);
-    scaleTo(find("DressUpText"), {1, 1, 0}, 0.4f).ease(Ease::QuadOut);
-    co_await wait(0.56);
-
-    GameBehaviour::show(Card_Char1);
-    GameBehaviour::show(Card_Char2);
-    co_await wait(0.03);
-    moveLocal(Card_Char1, {-2.95f, -1.72f, 0}, 0.5f);
-    moveLocal(Card_Char2, {2.886f, -1.72f, 0}, 0.5f);
-    co_await wait(0.5);
-
+    co_await scoreIntro(Judged::DressUp);
     DressUp_Score();
 }
 

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/loading_script.hpp"
 #include "game/game_fixture.hpp"
+#include "game/styling/modes.hpp"
 
 namespace {
 
@@ -29,6 +38,11 @@ TEST(Routing, TableOfScenesByName) {
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(game::routeFor(c.sceneName), c.scene) << "Scene_Name \"" << c.sceneName << "\"";
+}
+
+TEST(Routing, EveryModeOpensTheSceneItsStageRowNames) {
+    for (const game::Mode& m : game::modes())
+        EXPECT_EQ(game::routeFor(m.name), std::string(m.scene)) << "mode " << m.name;
 }
 
 /// The loading screen built in code: the mrec at once, the interstitial at
@@ -72,11 +86,7 @@ TEST_F(LoadingSequence, RoutedLoadAfterTheInterstitial) {
     ASSERT_EQ(end.size(), 1u);
     EXPECT_EQ(end[0].kind, "mrec-hide");
     EXPECT_NEAR(end[0].gameTime - t0, 4.8, spinetest::SpineFixture::kDt);
-    // "Mode1" is a real scene once the styling stage lands; until then the
-    // failed load is logged by the engine with the scene's name.
-    bool requested = f.e().scene()->name() == "Mode1";
-    for (const auto& line : f.log.all()) requested = requested || line.find("\"Mode1\"") != std::string::npos;
-    EXPECT_TRUE(requested);
+    EXPECT_EQ(f.e().scene()->name(), "Mode1");
 }
 
 TEST_F(LoadingSequence, UnknownNameLogsItAndReturnsToTheModeList) {
@@ -89,6 +99,127 @@ TEST_F(LoadingSequence, UnknownNameLogsItAndReturnsToTheModeList) {
     int hides = 0;
     for (const auto& r : f.ads.all()) hides += r.kind == "mrec-hide";
     EXPECT_EQ(hides, 1);
+}
+
+/// The game's assets with some scene files broken or missing: every folder
+/// is a link to the real one but the scenes, which are links file by file.
+class BrokenScenes {
+public:
+    /// `broken`: scene names whose file is cut short; `missing`: left out.
+    BrokenScenes(const std::vector<std::string>& broken, const std::vector<std::string>& missing) {
+        namespace fs = std::filesystem;
+        const fs::path real = RUNWAY_ASSETS_DIR;
+        dir_ = fs::path(::testing::TempDir()) / ("runway-broken-scenes-" + std::to_string(::getpid()) + "-" +
+                                                 std::to_string(counter()++));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "scenes");
+        for (const auto& entry : fs::directory_iterator(real))
+            if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), dir_ / entry.path().filename());
+        auto listed = [](const std::vector<std::string>& names, const fs::path& file) {
+            return std::find(names.begin(), names.end(), file.stem().string()) != names.end();
+        };
+        for (const auto& entry : fs::directory_iterator(real / "scenes")) {
+            const fs::path& file = entry.path();
+            if (listed(missing, file)) continue;
+            if (!listed(broken, file)) {
+                fs::create_symlink(file, dir_ / "scenes" / file.filename());
+                continue;
+            }
+            std::ifstream in(file);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::ofstream(dir_ / "scenes" / file.filename()) << text.substr(0, text.size() / 2);
+        }
+    }
+    ~BrokenScenes() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    const std::filesystem::path& dir() const { return dir_; }
+
+private:
+    static int& counter() {
+        static int n = 0;
+        return n;
+    }
+    std::filesystem::path dir_;
+};
+
+/// The loading screen over broken assets, with the game's registry and recording services.
+class LoadingOverBrokenScenes {
+public:
+    explicit LoadingOverBrokenScenes(const BrokenScenes& assets) : resources_(assets.dir()) {
+        game::GameManager::Instance().resetForTests();
+        game::registerGame(registry_);
+        engine_ = std::make_unique<engine::Engine>(
+            registry_, resources_, engine::Services{&prefs, &ads, &links, nullptr, &random, &log, &linkSettings});
+    }
+    ~LoadingOverBrokenScenes() {
+        engine_.reset();
+        game::GameManager::Instance().resetForTests();
+    }
+    /// Starts the loading screen for `sceneName` and runs it well past its load.
+    void run(const std::string& sceneName) {
+        game::GameManager::Instance().Scene_Name = sceneName;
+        engine_->newScene("Loading");
+        engine::Object* bar = engine_->create("barfill");
+        bar->add<engine::Image>();
+        engine_->addBehaviour<game::LoadingScript>(engine_->create("Controller"))->barfill = bar;
+        for (int i = 0; i < 400; ++i) engine_->frame(1.f / 60);
+    }
+    std::string sceneName() const { return engine_->scene() ? engine_->scene()->name() : ""; }
+    bool logged(const std::string& part) const {
+        for (const auto& line : log.all())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+    int mrecHides() const {
+        int n = 0;
+        for (const auto& r : ads.all()) n += r.kind == "mrec-hide";
+        return n;
+    }
+
+    engine::Registry registry_;
+    engine::Resources resources_;
+    engine::Prefs prefs;
+    engine::RecordingAds ads;
+    engine::Log log;
+    engine::RecordingLinks links{&log};
+    engine::Random random{1};
+    engine::LinkSettings linkSettings;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST(LoadingFailure, ABrokenSceneFallsBackToTheModeListThenTheMenu) {
+    struct FailCase {
+        const char* sceneName;
+        std::vector<std::string> broken, missing;
+        const char* endsOn;
+        std::vector<std::string> namedInLog;
+    };
+    const FailCase cases[] = {
+        {"Mode4", {"Mode4"}, {}, "Selection", {"\"Mode4\" did not load"}},
+        {"Mode2", {}, {"Mode1"}, "Selection", {"\"Mode1\" did not load"}},
+        {"Mode5", {"Mode5"}, {"Selection"}, "MainMenu", {"\"Mode5\" did not load", "\"Selection\" did not load"}},
+        {"Selection", {"Selection"}, {}, "MainMenu", {"\"Selection\" did not load"}},
+        {"Wedding", {}, {"Selection"}, "MainMenu", {"\"Wedding\"", "\"Selection\" did not load"}},
+    };
+    for (const FailCase& c : cases) {
+        SCOPED_TRACE(std::string("Scene_Name ") + c.sceneName);
+        BrokenScenes assets(c.broken, c.missing);
+        LoadingOverBrokenScenes f(assets);
+        f.run(c.sceneName);
+        EXPECT_EQ(f.sceneName(), c.endsOn);
+        for (const auto& part : c.namedInLog) EXPECT_TRUE(f.logged(part)) << part;
+        EXPECT_EQ(f.mrecHides(), 1);
+    }
+}
+
+TEST(LoadingFailure, NothingLoadsAndTheLoadingScreenSaysSo) {
+    BrokenScenes assets({"Mode4"}, {"Selection", "MainMenu"});
+    LoadingOverBrokenScenes f(assets);
+    f.run("Mode4");
+    EXPECT_EQ(f.sceneName(), "Loading");
+    EXPECT_TRUE(f.logged("\"MainMenu\" did not load either"));
 }
 
 TEST(GameState, OneRecordAcrossScenes) {

@@ -9,6 +9,7 @@
 
 #include "game/game_fixture.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
+#include "game/styling/modes.hpp"
 
 namespace stylingtest {
 
@@ -44,7 +45,7 @@ public:
     void build(const std::string& mode) {
         game::GameManager::Instance().resetForTests();
         game::GameManager::Instance().ThemeName = mode;
-        const bool first = MakeupDressup_Script::firstFamily(mode);
+        const bool first = game::modeNamed(mode).family == game::Family::First;
         e().newScene(first ? "Mode1" : mode);
         categoryButtons.clear();
         for (auto& v : items) v.clear();

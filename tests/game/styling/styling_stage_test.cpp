@@ -138,7 +138,7 @@ struct PanelCase {
 TEST(CategoryBar, ShowsOnePanelAndSlidesItsScrollView) {
     const PanelCase cases[] = {
         {"Mode1", 3, -1}, {"Mode1", 0, 0}, {"Mode2", 0, 1}, {"Mode3", 0, 2},
-        {"Mode5", 0, 0},  {"Mode4", 3, -1}, {"Beach", 0, -1},
+        {"Mode5", 0, 0},  {"Mode4", 3, -1}, {"Beach", 0, -1}, {"Mode1", 10, -1}, {"Mode4", 10, -1},
     };
     for (const PanelCase& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " category " + std::to_string(c.category));
@@ -148,7 +148,7 @@ TEST(CategoryBar, ShowsOnePanelAndSlidesItsScrollView) {
         sel[4]->setLocalScale({1, 1, 1}); // a panel left open must close
         fx.openCategory(c.category);
         fx.run(1.25); // 0.5 s wait, 0.7 s slide
-        const bool first = MakeupDressup_Script::firstFamily(c.mode);
+        const bool first = game::modeNamed(c.mode).family == game::Family::First;
         for (size_t i = 1; i < 10; ++i)
             EXPECT_TRUE(near(sel[i]->localScale(), int(i) == c.category ? Vec3{1, 1, 0} : Vec3{0, 0, 0})) << i;
         if (first)
@@ -161,6 +161,29 @@ TEST(CategoryBar, ShowsOnePanelAndSlidesItsScrollView) {
                       c.category == 0 && m == c.scrolled ? 0.f : 0.5f) << "dress scroll " << m;
         for (size_t i = 1; i < 10; ++i)
             EXPECT_EQ(fx.ctrl->mainselectionscroll[i]->scrollView()->horizontal, int(i) == c.category ? 0.f : 0.5f) << i;
+    }
+}
+
+TEST(CategoryBar, AQuickSecondPressLeavesOnlyItsPanelOpen) {
+    // The second press comes while the first one's 0.5 s scale tween runs.
+    struct QuickCase {
+        const char* mode;
+        int first, second;
+    };
+    const QuickCase cases[] = {{"Mode1", 3, 5}, {"Mode1", 0, 3}, {"Mode1", 3, 0}, {"Mode4", 3, 5}, {"Mode4", 0, 7}};
+    for (const QuickCase& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.first) + " then " + std::to_string(c.second));
+        StageFixture fx;
+        fx.startStage(c.mode);
+        fx.openCategory(c.first);
+        fx.run(0.2);
+        fx.openCategory(c.second);
+        fx.run(1.0);
+        auto& sel = fx.ctrl->mainselection;
+        for (size_t i = 1; i < 10; ++i)
+            EXPECT_TRUE(near(sel[i]->localScale(), int(i) == c.second ? Vec3{1, 1, 0} : Vec3{0, 0, 0})) << i;
+        Object* dress = game::modeNamed(c.mode).family == game::Family::First ? fx.dressContainer : sel[0];
+        EXPECT_TRUE(near(dress->localScale(), c.second == 0 ? Vec3{1, 1, 0} : Vec3{0, 0, 0})) << "dress";
     }
 }
 

@@ -1,8 +1,7 @@
 #include "game/prematch/mode_list/mode_list_script.hpp"
 
-#include <algorithm>
-
 #include "engine/registry.hpp"
+#include "game/core/auto_scroll.hpp"
 
 namespace game {
 
@@ -14,14 +13,7 @@ Sequence SelectionScript::hint() {
 }
 
 Sequence SelectionScript::MUAutoScroll(Object* srollRect, float startPosition, float endPosition, float duration) {
-    co_await wait(0.5);
-    float t = 0;
-    while (t < 1) {
-        t += duration > 0 ? engine().deltaTime() / duration : 1.f;
-        if (auto* sv = srollRect ? srollRect->scrollView() : nullptr)
-            sv->vertical = t >= 1 ? endPosition : startPosition + std::clamp(t, 0.f, 1.f) * (endPosition - startPosition);
-        if (t < 1) co_await engine::nextFrame();
-    }
+    return autoScroll(engine(), srollRect, ScrollAxis::Vertical, startPosition, endPosition, duration);
 }
 
 void SelectionScript::indianfashion() {

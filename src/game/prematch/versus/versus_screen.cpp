@@ -1,6 +1,7 @@
 #include "game/prematch/versus/versus_screen.hpp"
 
 #include "engine/registry.hpp"
+#include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
 #include "game/presentation/blink_animation.hpp"
 
@@ -23,7 +24,7 @@ std::string spriteName(Object* o) {
 Sequence Selection_Script::opening() {
     namespace d = detail_selection_screen;
     engine().multiTouch = false;
-    setText(child(GemsBar, 1), std::to_string(prefs().getInt(keys::GemsTotal)));
+    Gems(engine()).showOnCounters();
     co_await wait(0.3);
 
     d::switchOn(find("ModeSelected"));

@@ -1,0 +1,53 @@
+#include "game/core/gems.hpp"
+
+#include <cassert>
+#include <limits>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "engine/scene.hpp"
+#include "engine/store/prefs.hpp"
+#include "game/core/keys.hpp"
+
+namespace game {
+
+namespace detail_gems {
+constexpr std::string_view kCounterName = "GemsBar";
+
+void showOn(engine::Scene* scene, const std::string& text) {
+    if (!scene) return;
+    scene->forEach([&text](engine::Object* o) {
+        if (o->name() == kCounterName) engine::setText(o->child(1), text);
+    });
+}
+} // namespace detail_gems
+
+int32_t Gems::saturatedSum(int32_t a, int32_t b) {
+    const int64_t sum = int64_t(a) + b;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return int32_t(sum);
+}
+
+int32_t Gems::balance() const { return e_.prefs().getInt(keys::GemsTotal); }
+
+int32_t Gems::add(int32_t amount) {
+    const int32_t next = saturatedSum(balance(), amount);
+    e_.prefs().setInt(keys::GemsTotal, next);
+    showOnCounters();
+    return next;
+}
+
+std::optional<int32_t> Gems::spend(int32_t price) {
+    assert(price >= 0);
+    if (balance() < price) return std::nullopt;
+    return add(-price);
+}
+
+void Gems::showOnCounters() const {
+    const std::string text = std::to_string(balance());
+    detail_gems::showOn(e_.scene(), text);
+    detail_gems::showOn(&e_.persistentScene(), text);
+}
+
+} // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+namespace engine { class Engine; }
+
+namespace game {
+
+/// The gem balance ("GemsTotal"). Every change reads the stored balance and
+/// writes the new one in the same step, then updates the counters on screen.
+class Gems {
+public:
+    explicit Gems(engine::Engine& e) : e_(e) {}
+
+    int32_t balance() const;
+    /// Adds `amount` (negative: takes it), saturating at the 32-bit range; the new balance.
+    int32_t add(int32_t amount);
+    /// Takes `price` (0 or more) if the balance covers it: the new balance, else nothing (and no change).
+    std::optional<int32_t> spend(int32_t price);
+    /// Every gem counter shows the stored balance: the objects named "GemsBar"
+    /// in the current and the persistent scene, count text at child 1.
+    void showOnCounters() const;
+
+    /// a + b clamped to the 32-bit range.
+    static int32_t saturatedSum(int32_t a, int32_t b);
+
+private:
+    engine::Engine& e_;
+};
+
+} // namespace game
