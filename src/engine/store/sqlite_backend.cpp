@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,7 +95,13 @@ std::map<std::string, PrefValue, std::less<>> selectAll(sqlite3* db, int* rcOut)
 
 using namespace sqlite_prefs_detail;
 
-SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file) : file_(std::move(file)) {}
+SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file, Clock clock)
+    : file_(std::move(file)), clock_(std::move(clock)) {
+    if (!clock_)
+        clock_ = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
+}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() { close(); }
 
@@ -109,6 +116,7 @@ void SqlitePrefsBackend::close() {
 SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::fail(OpenStatus status, std::string why) {
     lastError_ = std::move(why);
     close();
+    retryAt_ = clock_() + kRetrySeconds;
     return status;
 }
 
@@ -293,7 +301,12 @@ std::map<std::string, PrefValue, std::less<>> SqlitePrefsBackend::loadAll() {
 }
 
 bool SqlitePrefsBackend::write(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes) {
-    if (!db_ && open() != OpenStatus::ok) return false;
+    if (!db_) {
+        // A folder that cannot be made stays so for a while: trying every
+        // frame costs the frame time and gains nothing.
+        if (clock_() < retryAt_) return false;
+        if (open() != OpenStatus::ok) return false;
+    }
     if (changes.empty()) return true;
     if (!exec("BEGIN IMMEDIATE")) {
         close(); // reopened by the next write: a fresh connection recovers from most states
@@ -354,8 +367,9 @@ std::optional<std::filesystem::path> moveBrokenStoreAside(const std::filesystem:
     return target;
 }
 
-std::unique_ptr<PrefsBackend> openSqlitePrefs(const std::filesystem::path& dataDir, Log* log, std::string* message) {
-    auto backend = std::make_unique<SqlitePrefsBackend>(dataDir / SqlitePrefsBackend::kFileName);
+std::unique_ptr<PrefsBackend> openSqlitePrefs(const std::filesystem::path& dataDir, Log* log, std::string* message,
+                                              SqlitePrefsBackend::Clock clock) {
+    auto backend = std::make_unique<SqlitePrefsBackend>(dataDir / SqlitePrefsBackend::kFileName, std::move(clock));
     std::string line;
     auto status = backend->open();
     if (status == SqlitePrefsBackend::OpenStatus::unreadable) {
@@ -371,11 +385,11 @@ std::unique_ptr<PrefsBackend> openSqlitePrefs(const std::filesystem::path& dataD
                    "); moved it to " + moved->string() + " and started a fresh store";
             if (status != SqlitePrefsBackend::OpenStatus::ok)
                 line += ", which cannot be written either (" + backend->lastError() +
-                        "); progress is kept in memory and saving is retried every frame";
+                        "); progress is kept in memory and saving is retried about once a second";
         }
     } else if (status == SqlitePrefsBackend::OpenStatus::unwritable) {
         line = "prefs: cannot write the preference store " + backend->file().string() + " (" + backend->lastError() +
-               "); progress is kept in memory and saving is retried every frame";
+               "); progress is kept in memory and saving is retried about once a second";
     }
     if (!line.empty()) store_detail::notice(log, line);
     if (message) *message = line;

@@ -289,11 +289,14 @@ TEST(SqlitePrefs, UnwritableDataDirectoryRunsOnMemoryAndRecovers) {
     writeFile(dir, "in the way");
     Log log;
     std::string message;
-    auto prefs = openPrefs(dir, &log, &message);
+    double now = 100;
+    auto prefs = std::make_unique<Prefs>(engine::openSqlitePrefs(dir, &log, &message, [&now] { return now; }), &log);
     EXPECT_NE(message.find("cannot write the preference store"), std::string::npos) << message;
     EXPECT_NE(message.find((dir / "prefs.sqlite").string()), std::string::npos) << message;
+    EXPECT_NE(message.find("retried about once a second"), std::string::npos) << message;
     EXPECT_EQ(log.takeNew().size(), 1u);
     for (int frame = 1; frame <= 20; ++frame) {
+        now += 1.0 / 60;
         prefs->setInt("GemsTotal", frame * 10);
         prefs->commit();
     }
@@ -302,8 +305,13 @@ TEST(SqlitePrefs, UnwritableDataDirectoryRunsOnMemoryAndRecovers) {
     EXPECT_EQ(prefs->getInt("GemsTotal"), 200);
     EXPECT_TRUE(log.takeNew().empty()); // no line per frame
 
-    // The way clears: the next commit writes everything.
+    // The way clears; the store is not tried again every frame, but once the
+    // second since the last try has passed, a commit writes everything.
     fs::remove(dir);
+    prefs->commit();
+    EXPECT_TRUE(prefs->failing());
+    EXPECT_FALSE(fs::exists(dir)) << "not retried within the second";
+    now = 101;
     prefs->commit();
     EXPECT_FALSE(prefs->failing());
     EXPECT_FALSE(prefs->hasPending());
@@ -314,8 +322,41 @@ TEST(SqlitePrefs, UnwritableDataDirectoryRunsOnMemoryAndRecovers) {
     EXPECT_EQ(openPrefs(dir, nullptr)->getInt("GemsTotal"), 200);
 }
 
+/// Runs one test of this executable again as an unprivileged user (root
+/// ignores permissions). Skips when that cannot be done here.
+void runUnprivileged(const std::string& testName) {
+    const int uid = 65534; // nobody
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    TempDir home;
+    if (ec || home.path().empty() || ::chown(home.path().c_str(), uid, uid) != 0)
+        GTEST_SKIP() << "root ignores directory permissions and no unprivileged run is possible";
+    auto quoted = [](const std::string& s) {
+        std::string q = "'";
+        for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return q + "'";
+    };
+    const std::string prefix = "TMPDIR=" + quoted(home.path().string()) + " setpriv --reuid=" + std::to_string(uid) +
+                               " --regid=" + std::to_string(uid) + " --clear-groups -- " + quoted(self.string());
+    auto run = [](const std::string& cmd, std::string& output) {
+        output.clear();
+        std::FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
+        if (!p) return -1;
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p)) output += buf;
+        return ::pclose(p);
+    };
+    std::string output;
+    if (run(prefix + " --gtest_list_tests", output) != 0)
+        GTEST_SKIP() << "root ignores directory permissions and cannot run the test as uid " << uid << ": " << output;
+    const int status = run(prefix + " --gtest_filter=" + testName, output);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
+}
+
 TEST(SqlitePrefs, ReadOnlyDirectoryKeepsValuesReadable) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+    if (::geteuid() == 0) return runUnprivileged("SqlitePrefs.ReadOnlyDirectoryKeepsValuesReadable");
     TempDir tmp;
     {
         auto prefs = openPrefs(tmp.path(), nullptr);
@@ -325,7 +366,8 @@ TEST(SqlitePrefs, ReadOnlyDirectoryKeepsValuesReadable) {
     ASSERT_EQ(::chmod(tmp.path().c_str(), 0500), 0);
     Log log;
     std::string message;
-    auto prefs = openPrefs(tmp.path(), &log, &message);
+    double now = 100;
+    auto prefs = std::make_unique<Prefs>(engine::openSqlitePrefs(tmp.path(), &log, &message, [&now] { return now; }), &log);
     EXPECT_NE(message.find("cannot write"), std::string::npos) << message;
     EXPECT_EQ(prefs->getInt("GemsTotal"), 777); // read read-only
     prefs->setInt("GemsTotal", 800);
@@ -334,6 +376,7 @@ TEST(SqlitePrefs, ReadOnlyDirectoryKeepsValuesReadable) {
     EXPECT_TRUE(prefs->failing());
     EXPECT_EQ(log.all().size(), 1u);
     ASSERT_EQ(::chmod(tmp.path().c_str(), 0700), 0);
+    now += SqlitePrefsBackend::kRetrySeconds;
     prefs->commit();
     EXPECT_FALSE(prefs->failing());
     prefs.reset();
