@@ -63,6 +63,9 @@ public:
     SqlitePrefsBackend(const SqlitePrefsBackend&) = delete;
     SqlitePrefsBackend& operator=(const SqlitePrefsBackend&) = delete;
 
+    /// Where `loadAll` reports values it had to mend (none: stderr only).
+    void setLog(Log* log) { log_ = log; }
+
     /// (Re)opens the file, creating its directory (mode 0700) and a fresh store
     /// when missing. On failure `lastError()` tells why and nothing stays open.
     OpenStatus open();
@@ -70,7 +73,9 @@ public:
     bool isOpen() const { return db_ != nullptr; }
 
     /// Every stored key. When the store could not be opened for writing, the
-    /// values are read from the file read-only where that is possible.
+    /// values are read from the file read-only where that is possible. An
+    /// integer outside 32 bits reads as the nearest 32-bit value, reported in
+    /// one line naming its key.
     std::map<std::string, PrefValue, std::less<>> loadAll() override;
     /// One transaction (BEGIN IMMEDIATE ... COMMIT, rolled back on error).
     /// When the store is not open it first tries to open it again (at most
@@ -93,6 +98,7 @@ private:
 
     std::filesystem::path file_;
     Clock clock_;
+    Log* log_ = nullptr;
     double retryAt_ = 0; ///< clock time before which a failed open is not retried
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "engine/services/log.hpp"
 #include "engine/store/store_test_util.hpp"
@@ -135,6 +136,32 @@ TEST(SqlitePrefs, ValuesSurviveReopening) {
     EXPECT_EQ(prefs->getString("max"), "");
     EXPECT_EQ(prefs->getInt("day1_task1"), 0);
     EXPECT_EQ(prefs->all().size(), texts.size() + 4);
+}
+
+TEST(SqlitePrefs, AnIntegerBeyond32BitsReadsClampedWithALineNamingItsKey) {
+    TempDir tmp;
+    {
+        auto prefs = openPrefs(tmp.path(), nullptr);
+        prefs->setInt("Fine", 5);
+        prefs->commit();
+    }
+    // Written by another program.
+    rawSql(tmp.path() / "prefs.sqlite", "INSERT INTO prefs VALUES('GemsTotal', 0, 99999999999999999, NULL);"
+                                        "INSERT INTO prefs VALUES('Debt', 0, -4294967296, NULL);");
+    Log log;
+    auto prefs = openPrefs(tmp.path(), &log);
+    EXPECT_EQ(prefs->getInt("GemsTotal"), INT32_MAX);
+    EXPECT_EQ(prefs->getInt("Debt"), INT32_MIN);
+    EXPECT_EQ(prefs->getInt("Fine"), 5);
+    const auto lines = log.takeNew();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& [key, value] : {std::pair{"\"Debt\"", "-4294967296"}, std::pair{"\"GemsTotal\"", "99999999999999999"}}) {
+        const bool named = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(key) != std::string::npos && l.find(value) != std::string::npos &&
+                   l.find("out of range") != std::string::npos;
+        });
+        EXPECT_TRUE(named) << key << " in " << lines[0] << " / " << lines[1];
+    }
 }
 
 TEST(SqlitePrefs, TypeChangesAndDeletionsPersist) {
@@ -267,6 +294,59 @@ TEST(SqlitePrefs, BrokenStoreCompanionFilesMoveAlong) {
     prefs->setInt("a", 1);
     prefs->commit();
     EXPECT_FALSE(prefs->failing());
+}
+
+TEST(SqlitePrefs, NoCompanionOfABrokenStoreStaysBesideTheFreshOne) {
+    // Broken stores as they are found: with their write-ahead log and shared
+    // memory files still beside them.
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases = {
+        {"garbage", [](const fs::path& f) { writeFile(f, std::string(5000, '\x7f')); }},
+        {"another schema, open in WAL mode",
+         [](const fs::path& f) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open((f.string() + ".src").c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE t(a); INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr);
+             for (const char* suffix : {"", "-wal", "-shm"})
+                 fs::copy_file(f.string() + ".src" + suffix, f.string() + suffix);
+             sqlite3_close(db);
+             for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(f.string() + ".src" + suffix);
+         }},
+        {"damaged, with only a -shm",
+         [](const fs::path& f) {
+             {
+                 auto prefs = openPrefs(f.parent_path(), nullptr);
+                 for (int i = 0; i < 400; ++i) prefs->setString("key" + std::to_string(i), std::string(100, 'x'));
+             }
+             fs::resize_file(f, fs::file_size(f) / 2);
+             writeFile(f.string() + "-shm", std::string(32768, '\0'));
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        TempDir tmp;
+        const fs::path file = tmp.path() / "prefs.sqlite";
+        make(file);
+        std::vector<std::string> before;
+        for (const char* suffix : {"-wal", "-shm"})
+            if (fs::exists(file.string() + suffix)) before.push_back(suffix);
+        {
+            Log log;
+            auto prefs = openPrefs(tmp.path(), &log);
+            auto broken = brokenFiles(tmp.path());
+            ASSERT_FALSE(broken.empty());
+            for (const std::string& suffix : before)
+                EXPECT_TRUE(fs::exists(broken[0].string() + suffix)) << suffix << " was not moved along";
+            prefs->setInt("a", 1);
+            prefs->commit();
+            EXPECT_FALSE(prefs->failing());
+        }
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(tmp.path())) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        for (const std::string& n : names)
+            EXPECT_TRUE(n == "prefs.sqlite" || n.rfind("prefs.sqlite.broken-", 0) == 0) << n << " stayed";
+        EXPECT_EQ(openPrefs(tmp.path(), nullptr)->getInt("a"), 1);
+    }
 }
 
 TEST(SqlitePrefs, TwoBrokenStoresInOneSecondKeepBothCopies) {
