@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <ostream>
+#include <random>
 
 #include "app/game_app.hpp"
 #include "app/hooks.hpp"
@@ -61,6 +61,10 @@ void AutoplayRun::screenshot(std::string_view label) {
 
 int runAutoplay(GameApp& app, Player& player, int contests, const std::string& shotsDir, std::ostream& out) {
     AutoplayRun run(app, out, contests, shotsDir);
+    // Nobody takes the log lines or the advert records in an autoplay run:
+    // keep a few recent ones, so that memory stays flat over long runs.
+    app.log().setLimit(kAutoplayRecordsKept);
+    if (engine::RecordingAds* ads = app.recordingAds()) ads->setLimit(kAutoplayRecordsKept);
     engine::Engine& e = app.engine();
     const double budget = kAutoplaySecondsPerContest * contests;
     if (!player.plays())

@@ -91,6 +91,9 @@ std::unique_ptr<Player> makeStylingPlayer();
 /// Whether a scene is a styling scene (the styling stage and its judging).
 bool isStylingScene(std::string_view sceneName);
 
+/// Log lines and advert requests an autoplay run keeps (nobody takes them).
+inline constexpr size_t kAutoplayRecordsKept = 256;
+
 /// Game seconds autoplay allows for each contest before it gives up.
 inline constexpr double kAutoplaySecondsPerContest = 600;
 

@@ -203,5 +203,21 @@ TEST(Autoplay, TheOutcomeIsTheWinnerPanelOnTheScreen) {
     }
 }
 
+/// A long run keeps few of the log lines and advert records nobody takes.
+TEST(Autoplay, RecordsNobodyTakesStayFew) {
+    game::GameManager::Instance().resetForTests();
+    AppConfig c;
+    c.seed = 2;
+    GameApp game(c);
+    ASSERT_FALSE(game.loadFirstScene(""));
+    auto player = makePlayer();
+    std::ostringstream out;
+    ASSERT_EQ(runAutoplay(game, *player, 80, "", out), 0);
+    ASSERT_NE(game.recordingAds(), nullptr);
+    EXPECT_LE(game.log().all().size(), kAutoplayRecordsKept);
+    EXPECT_LE(game.recordingAds()->all().size(), kAutoplayRecordsKept);
+    EXPECT_FALSE(game.recordingAds()->all().empty());
+}
+
 } // namespace
 } // namespace app
