@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
+#include <random>
 
 #include "app/game_app.hpp"
 #include "app/hooks.hpp"
@@ -12,7 +13,8 @@
 namespace app {
 
 AutoplayRun::AutoplayRun(GameApp& app, std::ostream& out, int contests, std::string shotsDir)
-    : app_(app), out_(out), wanted_(contests), shotsDir_(std::move(shotsDir)) {}
+    : app_(app), out_(out), wanted_(contests), shotsDir_(std::move(shotsDir)),
+      seed_(app.config().seed ? *app.config().seed : (uint64_t(std::random_device{}()) << 32 | std::random_device{}())) {}
 
 void AutoplayRun::finishContest(const ContestResult& r) {
     ++done_;
@@ -21,13 +23,16 @@ void AutoplayRun::finishContest(const ContestResult& r) {
     case ContestResult::Outcome::Win: outcome = "win"; ++wins_; break;
     case ContestResult::Outcome::Loss: outcome = "loss"; ++losses_; break;
     case ContestResult::Outcome::Draw: outcome = "draw"; ++draws_; break;
+    case ContestResult::Outcome::Both: outcome = "both"; break;
     }
     gems_ = r.gemsAfter;
     auto pair = [](const int s[2]) { return std::to_string(s[0]) + "-" + std::to_string(s[1]); };
     const int total[2] = {r.dress[0] + r.makeup[0] + r.jewellery[0], r.dress[1] + r.makeup[1] + r.jewellery[1]};
     out_ << "contest: " << done_ << " mode=" << r.mode << " dress=" << pair(r.dress) << " makeup=" << pair(r.makeup)
          << " jewellery=" << pair(r.jewellery) << " total=" << pair(total) << " outcome=" << outcome
-         << " gems=" << r.gemsBefore << "->" << r.gemsAfter << '\n';
+         << " gems=" << r.gemsBefore << "->" << r.gemsAfter << " spent=" << r.spent;
+    for (const Reward& w : r.rewards) out_ << ' ' << w.name << '=' << w.gems;
+    out_ << '\n';
     out_.flush();
     screenshot("contest-" + std::to_string(done_));
 }
@@ -56,6 +61,10 @@ void AutoplayRun::screenshot(std::string_view label) {
 
 int runAutoplay(GameApp& app, Player& player, int contests, const std::string& shotsDir, std::ostream& out) {
     AutoplayRun run(app, out, contests, shotsDir);
+    // Nobody takes the log lines or the advert records in an autoplay run:
+    // keep a few recent ones, so that memory stays flat over long runs.
+    app.log().setLimit(kAutoplayRecordsKept);
+    if (engine::RecordingAds* ads = app.recordingAds()) ads->setLimit(kAutoplayRecordsKept);
     engine::Engine& e = app.engine();
     const double budget = kAutoplaySecondsPerContest * contests;
     if (!player.plays())

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine { class Engine; }
 
@@ -10,9 +12,18 @@ namespace app {
 
 class GameApp;
 
-/// How one contest ended, as the player saw it on the screens.
+/// A payment to the player in a contest, printed as `<name>=<gems>`.
+struct Reward {
+    std::string name; ///< one word, e.g. "award"
+    int gems = 0;
+};
+
+/// How one contest ended, as the player saw it on the screens. The balance
+/// adds up: gemsBefore - spent + every reward = gemsAfter.
 struct ContestResult {
-    enum class Outcome { Win, Loss, Draw };
+    /// Which winner panel the screen showed: the player's, the rival's, none
+    /// (a draw), or both (a fault of the game, reported as such).
+    enum class Outcome { Win, Loss, Draw, Both };
     std::string mode;           ///< e.g. "Mode2"
     int dress[2] = {0, 0};      ///< player, rival
     int makeup[2] = {0, 0};
@@ -20,6 +31,8 @@ struct ContestResult {
     Outcome outcome = Outcome::Draw;
     int gemsBefore = 0;
     int gemsAfter = 0;
+    int spent = 0;               ///< gems paid for items
+    std::vector<Reward> rewards; ///< in the order they were paid
 };
 
 /// The running autoplay, as the player sees it.
@@ -28,6 +41,9 @@ public:
     AutoplayRun(GameApp& app, std::ostream& out, int contests, std::string shotsDir);
 
     int contestsWanted() const { return wanted_; }
+    /// The run's seed (--seed, else drawn once at start), for the player's own
+    /// choices: the same seed plays the same way.
+    uint64_t seed() const { return seed_; }
     int contestsDone() const { return done_; }
     /// Reports a finished contest: prints its `contest:` line and, with
     /// --shots, a screenshot.
@@ -47,6 +63,7 @@ private:
     std::ostream& out_;
     int wanted_;
     std::string shotsDir_;
+    uint64_t seed_;
     int done_ = 0, wins_ = 0, losses_ = 0, draws_ = 0, gems_ = 0;
     int shots_ = 0;
     bool toldNoRenderer_ = false;
@@ -73,6 +90,9 @@ std::unique_ptr<Player> makeStylingPlayer();
 
 /// Whether a scene is a styling scene (the styling stage and its judging).
 bool isStylingScene(std::string_view sceneName);
+
+/// Log lines and advert requests an autoplay run keeps (nobody takes them).
+inline constexpr size_t kAutoplayRecordsKept = 256;
 
 /// Game seconds autoplay allows for each contest before it gives up.
 inline constexpr double kAutoplaySecondsPerContest = 600;

@@ -10,8 +10,9 @@
 //
 // It only looks at the screen (objects, tags, texts, the gem balance) and
 // clicks buttons; the judging's scores are read from the controller once the
-// Next button shows them final.
+// Next button shows them final, the outcome from the winner panel shown.
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -42,6 +43,14 @@ std::string iconOf(const Object* button) {
     const Object* icon = button ? button->child(0) : nullptr;
     const auto* im = icon ? icon->image() : nullptr;
     return im && im->sprite ? im->sprite->name : std::string();
+}
+
+/// The choices' seed of one contest, from the run's seed (splitmix64).
+uint32_t contestSeed(uint64_t runSeed, int contest) {
+    uint64_t z = runSeed + 0x9e3779b97f4a7c15ull * uint64_t(contest + 1);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return uint32_t((z ^ (z >> 31)) >> 32);
 }
 
 class StylingPlayer final : public Player {
@@ -77,6 +86,8 @@ private:
     bool videoRefused_ = false;  ///< no video this stage: stop asking
     int tries_ = 0;              ///< item taps in the current category
     int gemsBefore_ = 0;
+    int spent_ = 0;              ///< badge prices of the items bought this contest
+    int gemsAtSubmit_ = 0;       ///< the balance when the look was submitted
     std::string mode_;
     std::minstd_rand rng_{20240611};
 };
@@ -132,11 +143,15 @@ void StylingPlayer::reportContest(engine::Engine& e, AutoplayRun& run) {
     r.makeup[1] = c.Char2_MakeupScore;
     r.jewellery[0] = c.Char1_JewelleryScore;
     r.jewellery[1] = c.Char2_JewelleryScore;
-    r.outcome = c.TotalScore_Char1 > c.TotalScore_Char2   ? ContestResult::Outcome::Win
-                : c.TotalScore_Char1 < c.TotalScore_Char2 ? ContestResult::Outcome::Loss
-                                                          : ContestResult::Outcome::Draw;
+    const bool mine = visible(c.WinnerPanel1), theirs = visible(c.WinnerPanel2);
+    r.outcome = mine && theirs ? ContestResult::Outcome::Both
+                : mine         ? ContestResult::Outcome::Win
+                : theirs       ? ContestResult::Outcome::Loss
+                               : ContestResult::Outcome::Draw;
     r.gemsBefore = gemsBefore_;
     r.gemsAfter = game::Gems(e).balance();
+    r.spent = spent_;
+    r.rewards.push_back({"award", r.gemsAfter - gemsAtSubmit_});
     run.finishContest(r);
 }
 
@@ -160,8 +175,9 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
         // The stage start shows the category bar once the model is in place.
         if (!visible(c.mainpanelbuttons)) return;
         mode_ = game::GameManager::Instance().ThemeName;
-        rng_.seed(20240611u + unsigned(run.contestsDone())); // each contest its own, repeatable choices
+        rng_.seed(contestSeed(run.seed(), run.contestsDone())); // each contest its own, repeatable choices
         gemsBefore_ = game::Gems(e).balance();
+        spent_ = 0;
         plan_ = {0, rng_() % 2 ? 5 : 6, rng_() % 2 ? 1 : 2};
         for (int extra : {3, 4, 7, 8, 9})
             if (rng_() % 4 == 0) plan_.push_back(extra);
@@ -187,11 +203,14 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
         }
         const std::string tag = b->tag;
         const int gems = game::Gems(e).balance();
+        const int price = game::priceOf(b);
         e.click(b);
         if (tag == "buy") {
-            if (game::Gems(e).balance() < gems)
+            if (game::Gems(e).balance() < gems) {
                 run.note("bought " + b->name() + " for " + std::to_string(gems - game::Gems(e).balance()) +
                          " gems");
+                spent_ += price;
+            }
             target_ = b;
             step_ = Step::Bought;
             after(e, 0.6);
@@ -248,6 +267,7 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
         return;
     case Step::Submit:
         run.screenshot("preview");
+        gemsAtSubmit_ = game::Gems(e).balance();
         e.click(c.SubmitButton);
         step_ = Step::Submitted;
         after(e, 1.2);

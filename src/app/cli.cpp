@@ -1,7 +1,13 @@
 #include "app/cli.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 
 #include "app/protocol.hpp"
 #include "engine/services/clock.hpp"
@@ -169,6 +175,23 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (o.mode == Mode::Headless && o.script.empty()) o.script.assign(1, '-'); // not = "-": GCC 12 warns falsely (-Wrestrict) on that in Release
     if (o.mode != Mode::Window) o.headless = true;
     return r;
+}
+
+std::string prepareShotsDir(const std::string& dir) {
+    namespace fs = std::filesystem;
+    const std::string where = "--shots \"" + dir + "\": ";
+    std::error_code ec;
+    const fs::file_status st = fs::status(dir, ec);
+    if (fs::exists(st) && !fs::is_directory(st)) return where + "not a folder";
+    if (!fs::exists(st) && !fs::create_directories(dir, ec) && ec)
+        return where + "cannot create the folder: " + ec.message();
+    // Permission bits do not tell (ACLs, read-only mounts, root): try a file.
+    const std::string probe = (fs::path(dir) / (".runway-write-test-" + std::to_string(::getpid()))).string();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return where + "cannot write into the folder: " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
 }
 
 std::string helpText() {

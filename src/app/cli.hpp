@@ -47,6 +47,11 @@ struct ParseResult {
 /// Parses the arguments after the program name.
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 
+/// Readies the --shots folder before the run: creates it when missing and
+/// checks that files can be written into it. Empty when it can take the
+/// screenshots, else one line saying why not.
+std::string prepareShotsDir(const std::string& dir);
+
 /// The --help text: every option with one line.
 std::string helpText();
 /// The --version line.

@@ -89,6 +89,11 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
         engine::ExitSignals::install();
         return detail_entry::headless(o, out, err);
     case Mode::Autoplay: {
+        if (!o.shotsDir.empty())
+            if (const std::string why = prepareShotsDir(o.shotsDir); !why.empty()) {
+                err << "runway: " << why << '\n';
+                return 2;
+            }
         engine::ExitSignals::install();
         auto game = detail_entry::start(o);
         if (!game) return 2;

@@ -68,6 +68,51 @@ std::string quote(std::string_view text) {
     return out;
 }
 
+namespace detail_protocol {
+void appendHex(std::string& out, char c) {
+    static const char* digits = "0123456789abcdef";
+    const auto u = static_cast<unsigned char>(c);
+    out += "\\x";
+    out += digits[u >> 4];
+    out += digits[u & 15];
+}
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+} // namespace detail_protocol
+
+std::string echo(std::string_view text) {
+    const std::string_view head = text.substr(0, kEchoBytes);
+    std::string out = quote(head);
+    std::string safe;
+    safe.reserve(out.size());
+    for (char c : out) {
+        if (detail_protocol::isControl(c)) detail_protocol::appendHex(safe, c);
+        else safe += c;
+    }
+    if (head.size() < text.size()) {
+        safe.insert(safe.size() - 1, "...");
+        safe += " (" + std::to_string(text.size()) + " bytes)";
+    }
+    return safe;
+}
+
+std::string echoWord(std::string_view text) {
+    bool plain = text.size() <= kEchoBytes && quoteIfNeeded(text) == text;
+    for (char c : text) plain = plain && !detail_protocol::isControl(c);
+    if (plain) return std::string(text);
+    return echo(text);
+}
+
+std::string safeReason(std::string_view reason) {
+    constexpr size_t kMax = 6 * kEchoBytes;
+    std::string out;
+    for (char c : reason.substr(0, kMax)) {
+        if (detail_protocol::isControl(c)) detail_protocol::appendHex(out, c);
+        else out += c;
+    }
+    if (reason.size() > kMax) out += "...";
+    return out;
+}
+
 std::string quoteIfNeeded(std::string_view text) {
     bool plain = !text.empty();
     for (char c : text)

@@ -27,6 +27,17 @@ std::string quote(std::string_view text);
 /// quotes, backslashes or control characters).
 std::string quoteIfNeeded(std::string_view text);
 
+/// Bytes of a word that an error line echoes back; the rest is cut.
+inline constexpr size_t kEchoBytes = 64;
+/// A word echoed in an error line: `quote(text)` with every other control byte
+/// as \xNN, cut after `kEchoBytes` bytes as `"abc..." (N bytes)`.
+std::string echo(std::string_view text);
+/// `echo(text)`, or the text as is when it is a short plain word.
+std::string echoWord(std::string_view text);
+/// An error reason made safe for one line: control bytes as \xNN, cut with
+/// "..." after `6 * kEchoBytes` bytes (a last guard behind `echo`).
+std::string safeReason(std::string_view reason);
+
 /// The shortest decimal form (at most 4 decimals) that reads back to the same
 /// float: 0.5, -3.36, 1. Values needing more decimals are rounded to 4; -0 is 0.
 std::string formatNumber(double value);

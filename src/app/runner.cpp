@@ -45,13 +45,13 @@ std::string oneLine(std::string_view s) {
 
 double number(const std::string& w, const char* what) {
     auto v = parseNumber(w);
-    if (!v) fail(std::string("expected ") + what + ", got " + quote(w));
+    if (!v) fail(std::string("expected ") + what + ", got " + echo(w));
     return *v;
 }
 
 int32_t integer(const std::string& w, const char* what) {
     auto v = parseInt(w);
-    if (!v) fail(std::string("expected ") + what + ", got " + quote(w));
+    if (!v) fail(std::string("expected ") + what + ", got " + echo(w));
     return *v;
 }
 
@@ -72,7 +72,7 @@ Runner::Runner(GameApp& app) : app_(app) {}
 void Runner::executeLine(std::string_view line, std::vector<std::string>& out) {
     ParsedLine p = parseLine(line);
     if (!p.error.empty()) {
-        out.push_back("error " + p.error);
+        out.push_back("error " + safeReason(p.error));
         return;
     }
     if (p.words.empty()) return;
@@ -147,20 +147,20 @@ void Runner::execute(const std::vector<std::string>& words, std::vector<std::str
             quit_ = true;
             out.push_back("ok");
         } else {
-            detail_runner::fail("unknown command " + quote(cmd));
+            detail_runner::fail("unknown command " + echo(cmd));
         }
     } catch (const detail_runner::CommandError& err) {
         out.resize(mark);
-        out.push_back("error " + err.reason);
+        out.push_back("error " + safeReason(err.reason));
     } catch (const std::exception& ex) {
         out.resize(mark);
-        out.push_back(std::string("error the game failed: ") + detail_runner::oneLine(ex.what()));
+        out.push_back(std::string("error the game failed: ") + safeReason(ex.what()));
     }
 }
 
 engine::Object* Runner::resolve(const std::string& path) {
     engine::Object* o = app_.engine().findPath(path);
-    if (!o || o->destroyed()) detail_runner::fail("no object " + quote(path));
+    if (!o || o->destroyed()) detail_runner::fail("no object " + echo(path));
     return o;
 }
 
@@ -173,7 +173,7 @@ void Runner::runFrames(long long frames) {
 void Runner::cmdFrames(const Args& a, Out& out) {
     detail_runner::usage(a, 1, 1, "frames N");
     const int32_t n = detail_runner::integer(a[0], "a frame count");
-    if (n < 0) detail_runner::fail("expected a frame count of 0 or more, got " + a[0]);
+    if (n < 0) detail_runner::fail("expected a frame count of 0 or more, got " + echoWord(a[0]));
     runFrames(n);
     out.push_back("ok " + formatNumber(app_.engine().time()));
 }
@@ -181,7 +181,7 @@ void Runner::cmdFrames(const Args& a, Out& out) {
 void Runner::cmdAdvance(const Args& a, Out& out) {
     detail_runner::usage(a, 1, 1, "advance SECONDS");
     const double s = detail_runner::number(a[0], "seconds");
-    if (s < 0) detail_runner::fail("expected seconds of 0 or more, got " + a[0]);
+    if (s < 0) detail_runner::fail("expected seconds of 0 or more, got " + echoWord(a[0]));
     engine::Engine& e = app_.engine();
     // "At least": a tolerance keeps 0.5 s at 1/60 to 30 frames despite float steps.
     const double target = e.time() + s - 1e-9;
@@ -198,7 +198,7 @@ void Runner::cmdLoad(const Args& a, Out& out) {
     const std::string& name = a[0];
     engine::SceneLoader* loader = app_.engine().sceneLoader();
     if (!detail_runner::isPlainStem(name) || !loader || loader->sceneFile(name).empty())
-        detail_runner::fail("no scene " + quote(name));
+        detail_runner::fail("no scene " + echo(name));
     app_.engine().loadScene(name);
     out.push_back("ok");
 }
@@ -210,7 +210,7 @@ void Runner::cmdClick(const Args& a, Out& out) {
     engine::Object* o = resolve(a[0]);
     const std::string why = app_.engine().click(o);
     if (why.empty()) { out.push_back("ok"); return; }
-    const std::string p = quote(a[0]);
+    const std::string p = echo(a[0]);
     if (why == "inactive") detail_runner::fail(p + " is inactive");
     if (why == "no button") detail_runner::fail(p + " has no button");
     if (why == "button disabled") detail_runner::fail("the button of " + p + " is disabled");
@@ -243,7 +243,7 @@ void Runner::cmdGet(const Args& a, Out& out) {
     detail_runner::usage(a, 2, 2, "get PATH PROP");
     engine::Object* o = resolve(a[0]);
     const std::string& prop = a[1];
-    const std::string p = quote(a[0]);
+    const std::string p = echo(a[0]);
     auto lacks = [&p](const char* what) { detail_runner::fail(p + " has no " + what); };
     auto* sr = o->spriteRenderer();
     auto* im = o->image();
@@ -309,7 +309,7 @@ void Runner::cmdGet(const Args& a, Out& out) {
         if (!sv) lacks("scroll view");
         v = formatNumber(prop == "scrollx" ? sv->horizontal : sv->vertical);
     } else {
-        detail_runner::fail("unknown property " + quote(prop));
+        detail_runner::fail("unknown property " + echo(prop));
     }
     out.push_back("ok " + v);
 }
@@ -334,26 +334,26 @@ void Runner::cmdField(const Args& a, Out& out) {
     detail_runner::usage(a, 3, 4, "field PATH BEHAVIOUR FIELD [INDEX]");
     engine::Object* o = resolve(a[0]);
     engine::Behaviour* b = o->behaviour(a[1]);
-    if (!b) detail_runner::fail(quote(a[0]) + " has no behaviour " + a[1]);
+    if (!b) detail_runner::fail(echo(a[0]) + " has no behaviour " + echoWord(a[1]));
     const engine::FieldInfo* f = b->type() ? b->type()->field(a[2]) : nullptr;
-    if (!f) detail_runner::fail(a[1] + " has no field " + quote(a[2]));
+    if (!f) detail_runner::fail(echoWord(a[1]) + " has no field " + echo(a[2]));
     const engine::Value v = f->get(*b);
     if (a.size() == 3) {
         out.push_back("ok " + formatValue(v));
         return;
     }
     const auto* list = v.get<engine::ValueList>();
-    if (!list) detail_runner::fail(a[1] + "." + a[2] + " is not a list");
+    if (!list) detail_runner::fail(echoWord(a[1]) + "." + echoWord(a[2]) + " is not a list");
     const int32_t i = detail_runner::integer(a[3], "an index");
     if (i < 0 || size_t(i) >= list->size())
-        detail_runner::fail("index " + a[3] + " out of range: " + a[1] + "." + a[2] + " has " +
+        detail_runner::fail("index " + echoWord(a[3]) + " out of range: " + echoWord(a[1]) + "." + echoWord(a[2]) + " has " +
                             std::to_string(list->size()) + " elements");
     out.push_back("ok " + formatValue((*list)[size_t(i)]));
 }
 
 engine::Value Runner::convertArg(const std::string& w, const engine::TypeDesc& t, const std::string& what) {
     auto bad = [&](const std::string& expected) {
-        detail_runner::fail(what + ": expected " + expected + ", got " + quote(w));
+        detail_runner::fail(what + ": expected " + expected + ", got " + echo(w));
     };
     switch (t.kind) {
     case engine::Kind::Int:
@@ -373,13 +373,13 @@ engine::Value Runner::convertArg(const std::string& w, const engine::TypeDesc& t
     case engine::Kind::Object: {
         if (w == "none") return static_cast<engine::Object*>(nullptr);
         engine::Object* o = app_.engine().findPath(w);
-        if (!o || o->destroyed()) detail_runner::fail(what + ": no object " + quote(w));
+        if (!o || o->destroyed()) detail_runner::fail(what + ": no object " + echo(w));
         return o;
     }
     case engine::Kind::Sprite: {
         if (w == "none") return engine::Sprite{nullptr};
         if (engine::Sprite s = app_.resources().sprite(w)) return s;
-        detail_runner::fail(what + ": no sprite " + quote(w));
+        detail_runner::fail(what + ": no sprite " + echo(w));
     }
     case engine::Kind::Enum: {
         if (!t.enumType) detail_runner::fail(what + ": its enumeration is not registered");
@@ -397,9 +397,9 @@ void Runner::cmdCall(const Args& a, Out& out) {
     if (a.size() < 3) detail_runner::fail("usage: call PATH BEHAVIOUR HANDLER [ARGS...]");
     engine::Object* o = resolve(a[0]);
     engine::Behaviour* b = o->behaviour(a[1]);
-    if (!b) detail_runner::fail(quote(a[0]) + " has no behaviour " + a[1]);
+    if (!b) detail_runner::fail(echo(a[0]) + " has no behaviour " + echoWord(a[1]));
     const auto overloads = b->type()->handlersNamed(a[2]);
-    if (overloads.empty()) detail_runner::fail(a[1] + " has no handler " + quote(a[2]));
+    if (overloads.empty()) detail_runner::fail(echoWord(a[1]) + " has no handler " + echo(a[2]));
     const size_t n = a.size() - 3;
     const engine::HandlerInfo* h = nullptr;
     for (auto* cand : overloads)
@@ -408,7 +408,7 @@ void Runner::cmdCall(const Args& a, Out& out) {
         std::string counts;
         for (size_t i = 0; i < overloads.size(); ++i)
             counts += (i == 0 ? "" : i + 1 == overloads.size() ? " or " : ", ") + std::to_string(overloads[i]->params.size());
-        detail_runner::fail(a[1] + "." + a[2] + " takes " + counts + " argument" +
+        detail_runner::fail(echoWord(a[1]) + "." + echoWord(a[2]) + " takes " + counts + " argument" +
                             (overloads.size() == 1 && overloads[0]->params.size() == 1 ? "" : "s") + ", got " +
                             std::to_string(n));
     }
@@ -471,13 +471,13 @@ void Runner::cmdGame(const Args& a, Out& out) {
     if (!a.empty() && a[0] == "get") {
         detail_runner::usage(a, 2, 2, use);
         std::string v;
-        if (!gm.get(a[1], v)) detail_runner::fail("no game field " + quote(a[1]));
+        if (!gm.get(a[1], v)) detail_runner::fail("no game field " + echo(a[1]));
         out.push_back("ok " + (detail_runner::gameFieldIsText(a[1]) ? quote(v) : v));
     } else if (!a.empty() && a[0] == "set") {
         detail_runner::usage(a, 3, 3, use);
         std::string old;
-        if (!gm.get(a[1], old)) detail_runner::fail("no game field " + quote(a[1]));
-        if (!gm.set(a[1], a[2])) detail_runner::fail("game field " + a[1] + " cannot hold " + quote(a[2]));
+        if (!gm.get(a[1], old)) detail_runner::fail("no game field " + echo(a[1]));
+        if (!gm.set(a[1], a[2])) detail_runner::fail("game field " + echoWord(a[1]) + " cannot hold " + echo(a[2]));
         out.push_back("ok");
     } else {
         detail_runner::fail(std::string("usage: ") + use);
@@ -580,7 +580,7 @@ void Runner::cmdClock(const Args& a, Out& out) {
     if (a[0] == "set") {
         detail_runner::usage(a, 2, 2, use);
         auto t = engine::DateTime::parseIso(a[1]);
-        if (!t) detail_runner::fail("expected a time YYYY-MM-DDTHH:MM:SS, got " + quote(a[1]));
+        if (!t) detail_runner::fail("expected a time YYYY-MM-DDTHH:MM:SS, got " + echo(a[1]));
         clock->set(*t);
     } else if (a[0] == "advance") {
         detail_runner::usage(a, 2, 2, use);
@@ -594,7 +594,7 @@ void Runner::cmdClock(const Args& a, Out& out) {
 void Runner::cmdSeed(const Args& a, Out& out) {
     detail_runner::usage(a, 1, 1, "seed N");
     auto n = parseUnsigned(a[0]);
-    if (!n) detail_runner::fail("expected an unsigned integer seed, got " + quote(a[0]));
+    if (!n) detail_runner::fail("expected an unsigned integer seed, got " + echo(a[0]));
     app_.random().seed(*n);
     out.push_back("ok");
 }
@@ -605,7 +605,7 @@ void Runner::cmdScreenshot(const Args& a, Out& out) {
     if (!hook) detail_runner::fail("no renderer");
     std::string error;
     if (!hook(app_.engine(), a[0], error))
-        detail_runner::fail("screenshot " + quote(a[0]) + ": " + (error.empty() ? "failed" : detail_runner::oneLine(error)));
+        detail_runner::fail("screenshot " + echo(a[0]) + ": " + (error.empty() ? "failed" : detail_runner::oneLine(error)));
     out.push_back("ok");
 }
 

@@ -1,5 +1,6 @@
 #include "app/scenario.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -60,13 +61,18 @@ void printLines(std::ostream& out, const char* label, const std::vector<std::str
 } // namespace detail_scenario
 
 int runScenarioFile(const std::string& path, std::ostream& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        out << "scenario: cannot read " << path << ": it is a folder\n";
+        return 2;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::stringstream ss;
+    if (in) ss << in.rdbuf();
+    if (!in || in.bad()) {
         out << "scenario: cannot read " << path << '\n';
         return 2;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     Scenario sc;
     std::string error;
     if (!parseScenario(ss.str(), path, sc, error)) {

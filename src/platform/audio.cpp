@@ -382,26 +382,29 @@ void MixerAudio::sync(engine::Engine& engine) {
     if (!open_) return;
     listenerPaused_ = engine.listener.paused;
     listenerVolume_ = engine.listener.volume;
-    // The sources still in a scene; a voice whose source is gone keeps only
-    // what it copied at play time (a finishing one-shot plays out).
+    // The sources still in a scene. A voice whose source is gone is stopped:
+    // its scene was unloaded, and a sound held paused there must not play in
+    // the next one when the listener resumes.
     std::unordered_set<const engine::AudioSource*> live;
     for (engine::Scene* s : {engine.scene(), &engine.persistentScene()}) {
         if (!s) continue;
         for (engine::Object* o : s->componentLists().audio)
-            if (auto* a = o->audio()) live.insert(a);
+            if (auto* a = o->audio(); a && !o->destroyed()) live.insert(a);
     }
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         const bool isLive = live.count(it->first) > 0;
-        bool drop = !Mix_Playing(v.channel);
-        if (!drop && isLive && !it->first->playing) drop = true;   // the engine ended it (clip length)
-        if (!drop && !isLive && v.loop) drop = true;                // a loop without its source
+        bool drop = !Mix_Playing(v.channel) || !isLive;
+        if (!drop && !it->first->playing) drop = true; // the engine ended it (clip length)
         if (drop) {
             if (Mix_Playing(v.channel)) Mix_HaltChannel(v.channel);
             it = voices_.erase(it);
             continue;
         }
-        if (isLive) v.volume = it->first->volume;
+        // The engine's marks change while a sound plays (the sound settings
+        // mark the music after it started): follow them every frame.
+        v.volume = it->first->volume;
+        v.ignorePause = it->first->ignoreListenerPause;
         applyVolume(v);
         const bool shouldPause = listenerPaused_ && !v.ignorePause;
         if (shouldPause != v.paused) {

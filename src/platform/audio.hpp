@@ -36,7 +36,8 @@ public:
     void stop(engine::Object& o, engine::AudioSource& src) override;
 
     /// Once per frame after `engine.frame`: applies the listener's pause and
-    /// volume, and stops looping sounds whose source is gone or stopped.
+    /// volume and each source's volume and ignore-pause mark as they are now,
+    /// and stops the sounds whose source is gone or stopped.
     void sync(engine::Engine& engine);
 
     /// Starts the looping sources already marked playing (music started by a

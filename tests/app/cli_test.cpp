@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "app/cli.hpp"
+#include "app/entry.hpp"
 
 namespace app {
 namespace {
@@ -94,6 +98,38 @@ TEST(CommandLine, HelpHasOneLineForEveryOption) {
                           "--verbose", "--check-scenes", "--scenario", "--autoplay", "--contests", "--shots",
                           "--screenshot", "--at", "--help", "--version"})
         EXPECT_NE(help.find(std::string("\n  ") + o + " "), std::string::npos) << o;
+}
+
+TEST(CommandLine, AShotsFolderThatCannotTakeFilesStopsTheRunBeforeItStarts) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("runway-shots-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "file") << "x";
+    const std::pair<fs::path, const char*> cases[] = {
+        {dir / "file", "not a folder"},
+        {dir / "file" / "sub", "cannot create the folder"},
+    };
+    for (const auto& [path, why] : cases) {
+        EXPECT_NE(prepareShotsDir(path.string()).find(why), std::string::npos) << path;
+        ParseResult r = parseCommandLine({"--autoplay", "--contests", "1", "--seed", "1", "--shots", path.string()});
+        ASSERT_TRUE(r.ok()) << r.error;
+        std::ostringstream out, err;
+        EXPECT_EQ(runApp(r.options, out, err), 2) << path;
+        EXPECT_EQ(out.str(), "") << "nothing is played";
+        EXPECT_EQ(err.str(), "runway: " + prepareShotsDir(path.string()) + "\n");
+    }
+    if (::geteuid() != 0) { // root writes into any folder
+        fs::create_directories(dir / "locked");
+        fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_NE(prepareShotsDir((dir / "locked").string()).find("cannot write into the folder"), std::string::npos);
+        fs::permissions(dir / "locked", fs::perms::owner_all);
+    }
+    // A missing folder is made, and a good one left as it was.
+    EXPECT_EQ(prepareShotsDir((dir / "new" / "shots").string()), "");
+    EXPECT_TRUE(fs::is_directory(dir / "new" / "shots"));
+    EXPECT_TRUE(fs::is_empty(dir / "new" / "shots"));
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -117,5 +117,27 @@ TEST_F(RunnerTest, TheLocalClockMovesWithGameTime) {
     EXPECT_EQ(run("advance 1")[0].rfind("error game time does not move", 0), 0u);
 }
 
+TEST_F(RunnerTest, ErrorsEscapeControlBytesAndCutLongEchoes) {
+    const std::string huge(10 * 1024 * 1024, 'n');
+    const std::string bell = std::string("a\x01") + "b\x1b[2Jc\x7f";
+    const std::string ctl = "\"a\\x01b\\x1b[2Jc\\x7f\"";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"get", huge, "name"}, "error no object \"" + std::string(64, 'n') + "...\" (10485760 bytes)"},
+        {{"get", bell, "name"}, "error no object " + ctl},
+        {{"field", "Hero", bell, "count"}, "error \"Hero\" has no behaviour " + ctl},
+        {{"frames", bell}, "error expected a frame count, got " + ctl},
+        {{bell}, "error unknown command " + ctl},
+        {{"call", "Hero", "Probe", huge}, "error Probe has no handler \"" + std::string(64, 'n') + "...\" (10485760 bytes)"},
+    };
+    for (const auto& [words, want] : cases) {
+        std::vector<std::string> out;
+        runner->execute(words, out);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0], want);
+    }
+    // A line that cannot be split echoes its bad escape safely too.
+    EXPECT_EQ(run("get \"a\\\x01\" name"), std::vector<std::string>{"error unknown escape \\\\x01 in a quoted word"});
+}
+
 } // namespace
 } // namespace app

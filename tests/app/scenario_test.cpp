@@ -56,6 +56,9 @@ TEST(ScenarioRun, AMismatchShowsLineCommandExpectedAndGot) {
     std::filesystem::remove(file);
     std::ostringstream missing;
     EXPECT_EQ(runScenarioFile(file.string(), missing), 2);
+    std::ostringstream folder;
+    EXPECT_EQ(runScenarioFile(std::filesystem::temp_directory_path().string(), folder), 2);
+    EXPECT_EQ(folder.str(), "scenario: cannot read " + std::filesystem::temp_directory_path().string() + ": it is a folder\n");
 }
 
 } // namespace

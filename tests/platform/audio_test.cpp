@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/game_app.hpp"
 #include "platform/audio.hpp"
 #include "platform_fixture.hpp"
 
@@ -122,6 +123,111 @@ TEST_F(Mixer, ALoopStopsWhenItsObjectIsDestroyed) {
     w_.engine().frame(1.f / 60);
     audio_->sync(w_.engine());
     EXPECT_FALSE(Mix_Playing(ch));
+}
+
+/// The real main menu with the game's behaviours, heard through the mixer on
+/// the dummy driver, attached after the first scene as the window does.
+class MenuSound : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void TearDown() override {
+        if (game_) game_->engine().setAudioOut(nullptr);
+        audio_.reset();
+        game_.reset();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    /// Starts the menu with "SoundState" stored as `saved` ("" for none).
+    void start(const char* saved) {
+        game_ = std::make_unique<app::GameApp>(app::AppConfig{});
+        if (*saved) game_->prefs().setString("SoundState", saved);
+        ASSERT_FALSE(game_->loadFirstScene("MainMenu"));
+        audio_ = std::make_unique<platform::MixerAudio>();
+        if (!audio_->isOpen()) GTEST_SKIP() << "no audio: " << audio_->error();
+        e().setAudioOut(audio_.get());
+        audio_->adopt(e());
+        run(3.0); // the entrance
+    }
+    engine::Engine& e() { return game_->engine(); }
+    void run(double seconds) {
+        const double end = e().time() + seconds;
+        while (e().time() < end) {
+            game_->step();
+            audio_->sync(e());
+        }
+    }
+    int channel(const char* name) {
+        engine::Object* o = e().find(name);
+        return o && o->audio() ? audio_->channelOf(*o->audio()) : -1;
+    }
+    /// A looping effect of the menu's own, playing.
+    engine::Object* ambience() {
+        engine::Object* o = e().scene()->create("Ambience");
+        auto& a = o->add<engine::AudioSource>();
+        a.clip = "whoosh";
+        a.loop = true;
+        e().playAudio(o);
+        return o;
+    }
+    std::unique_ptr<app::GameApp> game_;
+    std::unique_ptr<platform::MixerAudio> audio_;
+};
+
+TEST_F(MenuSound, SoundOffKeepsTheMusicPlayingAndPausesEveryOtherSound) {
+    start("");
+    ambience();
+    run(0.1);
+    const int music = channel("BG_Sound1"), other = channel("Ambience");
+    ASSERT_GE(music, 0) << "the menu starts the music";
+    ASSERT_GE(other, 0);
+    EXPECT_FALSE(Mix_Paused(music));
+    EXPECT_FALSE(Mix_Paused(other));
+    ASSERT_EQ(e().click(e().find("SoundSwitch")), "");
+    run(0.1);
+    ASSERT_EQ(game_->prefs().getString("SoundState"), "off");
+    ASSERT_TRUE(e().listener.paused);
+    EXPECT_TRUE(Mix_Playing(music));
+    EXPECT_FALSE(Mix_Paused(music)) << "the music ignores the sound switch";
+    EXPECT_TRUE(Mix_Paused(other));
+    if (const int click = channel("Button_Sound"); click >= 0) {
+        EXPECT_TRUE(Mix_Paused(click));
+    }
+    ASSERT_EQ(e().click(e().find("SoundSwitch")), "");
+    run(0.1);
+    EXPECT_FALSE(Mix_Paused(music));
+    EXPECT_FALSE(Mix_Paused(other));
+}
+
+TEST_F(MenuSound, WithSoundOffSavedTheMusicPlaysFromTheFirstFrameAndOtherSoundsWait) {
+    start("off");
+    const int music = channel("BG_Sound1");
+    ASSERT_GE(music, 0);
+    EXPECT_TRUE(e().listener.paused);
+    EXPECT_FALSE(Mix_Paused(music));
+    ambience();
+    const int other = channel("Ambience");
+    ASSERT_GE(other, 0);
+    EXPECT_TRUE(Mix_Paused(other));
+    run(0.1);
+    EXPECT_TRUE(Mix_Paused(other));
+    EXPECT_FALSE(Mix_Paused(music));
+}
+
+TEST_F(MenuSound, AOneShotHeldByThePauseStopsWithItsScene) {
+    start("off");
+    const int music = channel("BG_Sound1");
+    e().playAudio(e().find("Button_Sound")); // a click while the sound is off
+    const int click = channel("Button_Sound");
+    ASSERT_GE(click, 0);
+    EXPECT_TRUE(Mix_Paused(click));
+    e().loadScene("Selection");
+    run(0.1);
+    ASSERT_EQ(e().scene()->name(), "Selection");
+    EXPECT_FALSE(Mix_Playing(click)) << "the click's channel is free again";
+    e().listener.paused = false; // sound on in the next scene
+    run(0.1);
+    EXPECT_FALSE(Mix_Playing(click)) << "the old scene's click does not play";
+    EXPECT_TRUE(Mix_Playing(music)) << "the kept music goes on";
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 }  // namespace

@@ -2,6 +2,15 @@
 
 namespace engine {
 
+void RecordingAds::record(const char* kind) {
+    if (requests_.size() >= limit_) {
+        const size_t drop = limit_ / 2;
+        requests_.erase(requests_.begin(), requests_.begin() + static_cast<long>(drop));
+        taken_ = taken_ > drop ? taken_ - drop : 0;
+    }
+    requests_.push_back({time_, kind});
+}
+
 bool RecordingAds::rewardedAvailable() {
     record("rewarded-check");
     return available_;

@@ -67,10 +67,15 @@ public:
 
     /// Requests since the last call.
     std::vector<AdRequest> takeNew();
+    /// The requests kept, oldest first: at most `limit()` recent ones.
     const std::vector<AdRequest>& all() const { return requests_; }
+    /// Bounds the requests kept: on reaching `n`, the older half goes (taken
+    /// or not). Runs where nobody takes them keep few.
+    void setLimit(size_t n) { limit_ = n < 2 ? 2 : n; }
+    size_t limit() const { return limit_; }
 
 private:
-    void record(const char* kind) { requests_.push_back({time_, kind}); }
+    void record(const char* kind);
 
     struct Pending {
         std::function<void(bool)> done;
@@ -78,6 +83,7 @@ private:
     };
     std::vector<AdRequest> requests_;
     size_t taken_ = 0;
+    size_t limit_ = 4096;
     std::vector<Pending> pending_;
     double time_ = 0;
     bool available_ = true;

@@ -7,9 +7,8 @@ namespace engine {
 void Log::write(std::string line) {
     if (verbose_) std::fprintf(stderr, "log: %s\n", line.c_str());
     // Nobody takes the lines in the window: keep only the recent ones.
-    constexpr size_t kMax = 8192;
-    if (lines_.size() >= kMax) {
-        const size_t drop = kMax / 2;
+    if (lines_.size() >= limit_) {
+        const size_t drop = limit_ / 2;
         lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(drop));
         taken_ = taken_ > drop ? taken_ - drop : 0;
     }

@@ -110,7 +110,7 @@ void Prefs::commit() {
         std::string why = backend_->lastError();
         store_detail::notice(log_, "prefs: cannot write the preference store " + backend_->location() +
                                        (why.empty() ? "" : " (" + why + ")") +
-                                       "; progress is kept in memory and saving is retried every frame");
+                                       "; progress is kept in memory and saving is retried");
     }
 }
 

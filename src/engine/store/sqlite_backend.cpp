@@ -5,7 +5,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,7 +71,9 @@ void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-std::map<std::string, PrefValue, std::less<>> selectAll(sqlite3* db, int* rcOut) {
+/// Reads every key. An integer beyond 32 bits (written by another program) is
+/// clamped to the nearest 32-bit value, with one line naming the key.
+std::map<std::string, PrefValue, std::less<>> selectAll(sqlite3* db, int* rcOut, Log* log, const fs::path& file) {
     std::map<std::string, PrefValue, std::less<>> out;
     Statement s;
     int rc = sqlite3_prepare_v2(db, "SELECT key, type, ival, sval FROM prefs", -1, &s.stmt, nullptr);
@@ -79,7 +84,13 @@ std::map<std::string, PrefValue, std::less<>> selectAll(sqlite3* db, int* rcOut)
         std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(s.stmt, 0)));
         int type = sqlite3_column_int(s.stmt, 1);
         if (type == 0) {
-            out.insert_or_assign(std::move(key), PrefValue(static_cast<int32_t>(sqlite3_column_int64(s.stmt, 2))));
+            const int64_t v = sqlite3_column_int64(s.stmt, 2);
+            const int64_t clamped = std::clamp<int64_t>(v, INT32_MIN, INT32_MAX);
+            if (clamped != v)
+                store_detail::notice(log, "prefs: the integer under \"" + key + "\" in " + file.string() +
+                                              " is out of range (" + std::to_string(v) + "); read as " +
+                                              std::to_string(clamped));
+            out.insert_or_assign(std::move(key), PrefValue(static_cast<int32_t>(clamped)));
         } else if (type == 1) {
             const char* v = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 3));
             out.insert_or_assign(std::move(key),
@@ -94,7 +105,13 @@ std::map<std::string, PrefValue, std::less<>> selectAll(sqlite3* db, int* rcOut)
 
 using namespace sqlite_prefs_detail;
 
-SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file) : file_(std::move(file)) {}
+SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file, Clock clock)
+    : file_(std::move(file)), clock_(std::move(clock)) {
+    if (!clock_)
+        clock_ = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
+}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() { close(); }
 
@@ -109,6 +126,7 @@ void SqlitePrefsBackend::close() {
 SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::fail(OpenStatus status, std::string why) {
     lastError_ = std::move(why);
     close();
+    retryAt_ = clock_() + kRetrySeconds;
     return status;
 }
 
@@ -274,7 +292,7 @@ std::optional<std::map<std::string, PrefValue, std::less<>>> SqlitePrefsBackend:
         sqlite3* db = nullptr;
         int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc == SQLITE_OK) {
-            auto values = selectAll(db, &rc);
+            auto values = selectAll(db, &rc, log_, file_);
             sqlite3_close_v2(db);
             if (rc == SQLITE_OK) return values;
         } else if (db) {
@@ -287,13 +305,18 @@ std::optional<std::map<std::string, PrefValue, std::less<>>> SqlitePrefsBackend:
 std::map<std::string, PrefValue, std::less<>> SqlitePrefsBackend::loadAll() {
     if (!db_) return readOnlySnapshot().value_or(std::map<std::string, PrefValue, std::less<>>{});
     int rc = SQLITE_OK;
-    auto values = selectAll(db_, &rc);
+    auto values = selectAll(db_, &rc, log_, file_);
     if (rc != SQLITE_OK) lastError_ = errorText(db_, rc);
     return values;
 }
 
 bool SqlitePrefsBackend::write(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes) {
-    if (!db_ && open() != OpenStatus::ok) return false;
+    if (!db_) {
+        // A folder that cannot be made stays so for a while: trying every
+        // frame costs the frame time and gains nothing.
+        if (clock_() < retryAt_) return false;
+        if (open() != OpenStatus::ok) return false;
+    }
     if (changes.empty()) return true;
     if (!exec("BEGIN IMMEDIATE")) {
         close(); // reopened by the next write: a fresh connection recovers from most states
@@ -338,24 +361,35 @@ bool SqlitePrefsBackend::write(const std::map<std::string, std::optional<PrefVal
 
 std::optional<std::filesystem::path> moveBrokenStoreAside(const std::filesystem::path& file, std::string* error) {
     namespace fs = std::filesystem;
+    constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
     std::string base = file.string() + ".broken-" + timestamp();
     fs::path target = base;
     std::error_code ec;
-    for (int n = 2; fs::exists(target, ec) || fs::exists(target.string() + "-wal", ec); ++n)
-        target = base + "-" + std::to_string(n);
+    auto taken = [&](const fs::path& t) {
+        if (fs::exists(fs::symlink_status(t, ec))) return true;
+        for (const char* suffix : kCompanions)
+            if (fs::exists(fs::symlink_status(t.string() + suffix, ec))) return true;
+        return false;
+    };
+    for (int n = 2; taken(target); ++n) target = base + "-" + std::to_string(n);
     if (::rename(file.c_str(), target.c_str()) != 0) {
         if (error) *error = "cannot rename it to " + target.string() + ": " + std::strerror(errno);
         return std::nullopt;
     }
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        fs::path companion = file.string() + suffix;
-        if (fs::exists(companion, ec)) ::rename(companion.c_str(), (target.string() + suffix).c_str());
+    // A companion left beside the fresh store's name would be read into it
+    // (a write-ahead log is replayed at open): move it along, or remove it.
+    for (const char* suffix : kCompanions) {
+        const fs::path companion = file.string() + suffix;
+        if (!fs::exists(fs::symlink_status(companion, ec))) continue;
+        if (::rename(companion.c_str(), (target.string() + suffix).c_str()) != 0) fs::remove(companion, ec);
     }
     return target;
 }
 
-std::unique_ptr<PrefsBackend> openSqlitePrefs(const std::filesystem::path& dataDir, Log* log, std::string* message) {
-    auto backend = std::make_unique<SqlitePrefsBackend>(dataDir / SqlitePrefsBackend::kFileName);
+std::unique_ptr<PrefsBackend> openSqlitePrefs(const std::filesystem::path& dataDir, Log* log, std::string* message,
+                                              SqlitePrefsBackend::Clock clock) {
+    auto backend = std::make_unique<SqlitePrefsBackend>(dataDir / SqlitePrefsBackend::kFileName, std::move(clock));
+    backend->setLog(log);
     std::string line;
     auto status = backend->open();
     if (status == SqlitePrefsBackend::OpenStatus::unreadable) {
@@ -371,11 +405,11 @@ std::unique_ptr<PrefsBackend> openSqlitePrefs(const std::filesystem::path& dataD
                    "); moved it to " + moved->string() + " and started a fresh store";
             if (status != SqlitePrefsBackend::OpenStatus::ok)
                 line += ", which cannot be written either (" + backend->lastError() +
-                        "); progress is kept in memory and saving is retried every frame";
+                        "); progress is kept in memory and saving is retried about once a second";
         }
     } else if (status == SqlitePrefsBackend::OpenStatus::unwritable) {
         line = "prefs: cannot write the preference store " + backend->file().string() + " (" + backend->lastError() +
-               "); progress is kept in memory and saving is retried every frame";
+               "); progress is kept in memory and saving is retried about once a second";
     }
     if (!line.empty()) store_detail::notice(log, line);
     if (message) *message = line;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,11 +50,21 @@ public:
         unwritable, ///< the file or its directory cannot be created or written (now)
     };
 
-    /// Does not open anything yet; see `open()`.
-    explicit SqlitePrefsBackend(std::filesystem::path file);
+    /// Monotonic seconds; the backend uses it to space out its retries.
+    using Clock = std::function<double()>;
+    /// After a failed open, `write` tries to open the store again only once
+    /// this many seconds have passed (not every frame).
+    static constexpr double kRetrySeconds = 1.0;
+
+    /// Does not open anything yet; see `open()`. `clock` defaults to the
+    /// system's steady clock (tests pass their own).
+    explicit SqlitePrefsBackend(std::filesystem::path file, Clock clock = {});
     ~SqlitePrefsBackend() override;
     SqlitePrefsBackend(const SqlitePrefsBackend&) = delete;
     SqlitePrefsBackend& operator=(const SqlitePrefsBackend&) = delete;
+
+    /// Where `loadAll` reports values it had to mend (none: stderr only).
+    void setLog(Log* log) { log_ = log; }
 
     /// (Re)opens the file, creating its directory (mode 0700) and a fresh store
     /// when missing. On failure `lastError()` tells why and nothing stays open.
@@ -62,11 +73,14 @@ public:
     bool isOpen() const { return db_ != nullptr; }
 
     /// Every stored key. When the store could not be opened for writing, the
-    /// values are read from the file read-only where that is possible.
+    /// values are read from the file read-only where that is possible. An
+    /// integer outside 32 bits reads as the nearest 32-bit value, reported in
+    /// one line naming its key.
     std::map<std::string, PrefValue, std::less<>> loadAll() override;
     /// One transaction (BEGIN IMMEDIATE ... COMMIT, rolled back on error).
-    /// When the store is not open it first tries to open it again, so a store
-    /// that becomes writable later is picked up by the next commit.
+    /// When the store is not open it first tries to open it again (at most
+    /// once every `kRetrySeconds` after a failed open), so a store that
+    /// becomes writable later is picked up by a later commit.
     bool write(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes) override;
     std::string location() const override { return file_.string(); }
     std::string lastError() const override { return lastError_; }
@@ -83,6 +97,9 @@ private:
     std::optional<std::map<std::string, PrefValue, std::less<>>> readOnlySnapshot();
 
     std::filesystem::path file_;
+    Clock clock_;
+    Log* log_ = nullptr;
+    double retryAt_ = 0; ///< clock time before which a failed open is not retried
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
@@ -96,11 +113,14 @@ private:
 ///   is renamed to `prefs.sqlite.broken-YYYYMMDD-HHMMSS` (its -wal and -shm
 ///   files likewise) and a fresh store is created.
 /// - A store that cannot be written (read-only directory, full disk) is read
-///   if it can be; the game runs on memory and every commit retries.
+///   if it can be; the game runs on memory and commits retry about once a
+///   second.
 /// Each of these cases writes one line naming the file to `log` and stderr;
 /// `message`, when given, receives that line too (empty when all went well).
+/// `clock` is the backend's (see SqlitePrefsBackend).
 std::unique_ptr<PrefsBackend> openSqlitePrefs(const std::filesystem::path& dataDir, Log* log,
-                                              std::string* message = nullptr);
+                                              std::string* message = nullptr,
+                                              SqlitePrefsBackend::Clock clock = {});
 
 /// Renames a broken store file and its -wal/-shm companions to
 /// `<file>.broken-YYYYMMDD-HHMMSS[-N]`; returns the new name of the main file

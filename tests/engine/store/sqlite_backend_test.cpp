@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "engine/services/log.hpp"
 #include "engine/store/store_test_util.hpp"
@@ -135,6 +136,32 @@ TEST(SqlitePrefs, ValuesSurviveReopening) {
     EXPECT_EQ(prefs->getString("max"), "");
     EXPECT_EQ(prefs->getInt("day1_task1"), 0);
     EXPECT_EQ(prefs->all().size(), texts.size() + 4);
+}
+
+TEST(SqlitePrefs, AnIntegerBeyond32BitsReadsClampedWithALineNamingItsKey) {
+    TempDir tmp;
+    {
+        auto prefs = openPrefs(tmp.path(), nullptr);
+        prefs->setInt("Fine", 5);
+        prefs->commit();
+    }
+    // Written by another program.
+    rawSql(tmp.path() / "prefs.sqlite", "INSERT INTO prefs VALUES('GemsTotal', 0, 99999999999999999, NULL);"
+                                        "INSERT INTO prefs VALUES('Debt', 0, -4294967296, NULL);");
+    Log log;
+    auto prefs = openPrefs(tmp.path(), &log);
+    EXPECT_EQ(prefs->getInt("GemsTotal"), INT32_MAX);
+    EXPECT_EQ(prefs->getInt("Debt"), INT32_MIN);
+    EXPECT_EQ(prefs->getInt("Fine"), 5);
+    const auto lines = log.takeNew();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& [key, value] : {std::pair{"\"Debt\"", "-4294967296"}, std::pair{"\"GemsTotal\"", "99999999999999999"}}) {
+        const bool named = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(key) != std::string::npos && l.find(value) != std::string::npos &&
+                   l.find("out of range") != std::string::npos;
+        });
+        EXPECT_TRUE(named) << key << " in " << lines[0] << " / " << lines[1];
+    }
 }
 
 TEST(SqlitePrefs, TypeChangesAndDeletionsPersist) {
@@ -269,6 +296,59 @@ TEST(SqlitePrefs, BrokenStoreCompanionFilesMoveAlong) {
     EXPECT_FALSE(prefs->failing());
 }
 
+TEST(SqlitePrefs, NoCompanionOfABrokenStoreStaysBesideTheFreshOne) {
+    // Broken stores as they are found: with their write-ahead log and shared
+    // memory files still beside them.
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases = {
+        {"garbage", [](const fs::path& f) { writeFile(f, std::string(5000, '\x7f')); }},
+        {"another schema, open in WAL mode",
+         [](const fs::path& f) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open((f.string() + ".src").c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE t(a); INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr);
+             for (const char* suffix : {"", "-wal", "-shm"})
+                 fs::copy_file(f.string() + ".src" + suffix, f.string() + suffix);
+             sqlite3_close(db);
+             for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(f.string() + ".src" + suffix);
+         }},
+        {"damaged, with only a -shm",
+         [](const fs::path& f) {
+             {
+                 auto prefs = openPrefs(f.parent_path(), nullptr);
+                 for (int i = 0; i < 400; ++i) prefs->setString("key" + std::to_string(i), std::string(100, 'x'));
+             }
+             fs::resize_file(f, fs::file_size(f) / 2);
+             writeFile(f.string() + "-shm", std::string(32768, '\0'));
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        TempDir tmp;
+        const fs::path file = tmp.path() / "prefs.sqlite";
+        make(file);
+        std::vector<std::string> before;
+        for (const char* suffix : {"-wal", "-shm"})
+            if (fs::exists(file.string() + suffix)) before.push_back(suffix);
+        {
+            Log log;
+            auto prefs = openPrefs(tmp.path(), &log);
+            auto broken = brokenFiles(tmp.path());
+            ASSERT_FALSE(broken.empty());
+            for (const std::string& suffix : before)
+                EXPECT_TRUE(fs::exists(broken[0].string() + suffix)) << suffix << " was not moved along";
+            prefs->setInt("a", 1);
+            prefs->commit();
+            EXPECT_FALSE(prefs->failing());
+        }
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(tmp.path())) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        for (const std::string& n : names)
+            EXPECT_TRUE(n == "prefs.sqlite" || n.rfind("prefs.sqlite.broken-", 0) == 0) << n << " stayed";
+        EXPECT_EQ(openPrefs(tmp.path(), nullptr)->getInt("a"), 1);
+    }
+}
+
 TEST(SqlitePrefs, TwoBrokenStoresInOneSecondKeepBothCopies) {
     TempDir tmp;
     writeFile(tmp.path() / "prefs.sqlite", "first garbage.........................................................");
@@ -289,11 +369,14 @@ TEST(SqlitePrefs, UnwritableDataDirectoryRunsOnMemoryAndRecovers) {
     writeFile(dir, "in the way");
     Log log;
     std::string message;
-    auto prefs = openPrefs(dir, &log, &message);
+    double now = 100;
+    auto prefs = std::make_unique<Prefs>(engine::openSqlitePrefs(dir, &log, &message, [&now] { return now; }), &log);
     EXPECT_NE(message.find("cannot write the preference store"), std::string::npos) << message;
     EXPECT_NE(message.find((dir / "prefs.sqlite").string()), std::string::npos) << message;
+    EXPECT_NE(message.find("retried about once a second"), std::string::npos) << message;
     EXPECT_EQ(log.takeNew().size(), 1u);
     for (int frame = 1; frame <= 20; ++frame) {
+        now += 1.0 / 60;
         prefs->setInt("GemsTotal", frame * 10);
         prefs->commit();
     }
@@ -302,8 +385,13 @@ TEST(SqlitePrefs, UnwritableDataDirectoryRunsOnMemoryAndRecovers) {
     EXPECT_EQ(prefs->getInt("GemsTotal"), 200);
     EXPECT_TRUE(log.takeNew().empty()); // no line per frame
 
-    // The way clears: the next commit writes everything.
+    // The way clears; the store is not tried again every frame, but once the
+    // second since the last try has passed, a commit writes everything.
     fs::remove(dir);
+    prefs->commit();
+    EXPECT_TRUE(prefs->failing());
+    EXPECT_FALSE(fs::exists(dir)) << "not retried within the second";
+    now = 101;
     prefs->commit();
     EXPECT_FALSE(prefs->failing());
     EXPECT_FALSE(prefs->hasPending());
@@ -314,8 +402,41 @@ TEST(SqlitePrefs, UnwritableDataDirectoryRunsOnMemoryAndRecovers) {
     EXPECT_EQ(openPrefs(dir, nullptr)->getInt("GemsTotal"), 200);
 }
 
+/// Runs one test of this executable again as an unprivileged user (root
+/// ignores permissions). Skips when that cannot be done here.
+void runUnprivileged(const std::string& testName) {
+    const int uid = 65534; // nobody
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    TempDir home;
+    if (ec || home.path().empty() || ::chown(home.path().c_str(), uid, uid) != 0)
+        GTEST_SKIP() << "root ignores directory permissions and no unprivileged run is possible";
+    auto quoted = [](const std::string& s) {
+        std::string q = "'";
+        for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return q + "'";
+    };
+    const std::string prefix = "TMPDIR=" + quoted(home.path().string()) + " setpriv --reuid=" + std::to_string(uid) +
+                               " --regid=" + std::to_string(uid) + " --clear-groups -- " + quoted(self.string());
+    auto run = [](const std::string& cmd, std::string& output) {
+        output.clear();
+        std::FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
+        if (!p) return -1;
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p)) output += buf;
+        return ::pclose(p);
+    };
+    std::string output;
+    if (run(prefix + " --gtest_list_tests", output) != 0)
+        GTEST_SKIP() << "root ignores directory permissions and cannot run the test as uid " << uid << ": " << output;
+    const int status = run(prefix + " --gtest_filter=" + testName, output);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
+}
+
 TEST(SqlitePrefs, ReadOnlyDirectoryKeepsValuesReadable) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+    if (::geteuid() == 0) return runUnprivileged("SqlitePrefs.ReadOnlyDirectoryKeepsValuesReadable");
     TempDir tmp;
     {
         auto prefs = openPrefs(tmp.path(), nullptr);
@@ -325,7 +446,8 @@ TEST(SqlitePrefs, ReadOnlyDirectoryKeepsValuesReadable) {
     ASSERT_EQ(::chmod(tmp.path().c_str(), 0500), 0);
     Log log;
     std::string message;
-    auto prefs = openPrefs(tmp.path(), &log, &message);
+    double now = 100;
+    auto prefs = std::make_unique<Prefs>(engine::openSqlitePrefs(tmp.path(), &log, &message, [&now] { return now; }), &log);
     EXPECT_NE(message.find("cannot write"), std::string::npos) << message;
     EXPECT_EQ(prefs->getInt("GemsTotal"), 777); // read read-only
     prefs->setInt("GemsTotal", 800);
@@ -334,6 +456,7 @@ TEST(SqlitePrefs, ReadOnlyDirectoryKeepsValuesReadable) {
     EXPECT_TRUE(prefs->failing());
     EXPECT_EQ(log.all().size(), 1u);
     ASSERT_EQ(::chmod(tmp.path().c_str(), 0700), 0);
+    now += SqlitePrefsBackend::kRetrySeconds;
     prefs->commit();
     EXPECT_FALSE(prefs->failing());
     prefs.reset();
