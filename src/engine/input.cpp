@@ -5,12 +5,14 @@
 
 #include "engine/drawlist.hpp"
 #include "engine/engine.hpp"
+#include "engine/registry.hpp"
 
 namespace engine {
 
 bool Engine::invoke(const Binding& b) {
     if (!b.target || b.target->destroyed() || !b.handler) return false;
-    Behaviour* beh = b.target->behaviour(b.behaviour);
+    const TypeInfo* type = b.type ? b.type : registry_.find(b.behaviour);
+    Behaviour* beh = type ? b.target->behaviour(*type) : nullptr;
     if (!beh) return false;
     b.handler->invoke(*beh, b.args);
     return true;

@@ -298,6 +298,7 @@ Binding Builder::binding(DataNode b, Object& owner, const std::string& where) {
     out.behaviour = str(b["behaviour"], where, "behaviour");
     const TypeInfo* type = registry_.find(out.behaviour);
     if (!type) fail(where, "unknown behaviour type \"" + out.behaviour + "\"");
+    out.type = type;
     const std::string hname = str(b["handler"], where, "handler");
     const DataNode args = b["args"];
     if (args.present() && !args.is_array()) fail(where, "\"args\" must be a list");
@@ -397,7 +398,7 @@ void Builder::resolveRefs() {
     auto fix = [&](Binding& b, Object& owner) {
         const BindingTarget& bt = bindingTargets_.at(t++);
         b.target = resolve(&owner, bt.path, bt.where, "binding target ");
-        if (!b.target->behaviour(b.behaviour) && !hasPendingBehaviour(*b.target, b.behaviour))
+        if (!b.target->behaviour(*b.type) && !hasPendingBehaviour(*b.target, *b.type))
             fail(bt.where, "binding target \"" + bt.path + "\" has no behaviour " + b.behaviour);
         for (size_t i = 0; i < b.handler->params.size(); ++i) {
             if (b.handler->params[i].type.kind != Kind::Object) continue;
@@ -413,8 +414,8 @@ void Builder::resolveRefs() {
     });
 }
 
-bool Builder::hasPendingBehaviour(Object& o, const std::string& type) {
-    for (auto& b : o.behaviours()) if (b->type() && b->type()->name == type) return true;
+bool Builder::hasPendingBehaviour(Object& o, const TypeInfo& type) {
+    for (auto& b : o.behaviours()) if (b->type() == &type) return true;
     return false;
 }
 

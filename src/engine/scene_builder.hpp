@@ -115,7 +115,7 @@ private:
     void addBehaviour(Object& o, std::unique_ptr<Behaviour> b);
     Object* resolve(Object* owner, const std::string& path, const std::string& where, const std::string& what);
     void resolveRefs();
-    bool hasPendingBehaviour(Object& o, const std::string& type);
+    bool hasPendingBehaviour(Object& o, const TypeInfo& type);
     void buildTween(const PendingTween& t);
 
     // Bindings live inside components (vectors that may move), so their
