@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace engine {
@@ -38,10 +37,16 @@ std::string percentEncode(std::string_view text);
 /// Whether an address may be opened: its scheme is http or https (any case),
 /// something follows "//", and it holds no control character or space.
 bool isOpenableUrl(std::string_view url);
+/// The address as a log line may show it: control bytes escaped, quotes and
+/// backslashes escaped.
+std::string printableUrl(std::string_view url);
+/// The log line of an address that is not opened for its scheme.
+std::string refusedUrlLine(std::string_view url);
 
 class Log;
 
-/// Opens web pages. Only http and https addresses are opened.
+/// Opens web pages. Only http and https addresses are opened. The desktop
+/// opener is in the platform layer (platform/link_opener.hpp).
 class Links {
 public:
     virtual ~Links() = default;
@@ -63,25 +68,6 @@ private:
     Log* log_;
     std::vector<std::string> opened_;
     size_t taken_ = 0;
-};
-
-/// The desktop: hands the address to `xdg-open` (or `program`), started
-/// directly with posix_spawnp (no shell), the address as its one argument,
-/// standard input from /dev/null. It does not wait; finished openers are
-/// reaped at the next `open()` or `reap()` (and by the destructor where done).
-class XdgLinks : public Links {
-public:
-    explicit XdgLinks(Log* log = nullptr, std::string program = "xdg-open");
-    ~XdgLinks() override;
-    bool open(const std::string& url) override;
-    /// Collects the openers that have finished (never blocks).
-    void reap();
-    size_t running() const { return children_.size(); }
-
-private:
-    Log* log_;
-    std::string program_;
-    std::vector<pid_t> children_;
 };
 
 } // namespace engine
