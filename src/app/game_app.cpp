@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "app/cli.hpp"
+#include "engine/resources.hpp"
+#include "engine/services/link_settings_file.hpp"
 #include "engine/store/sqlite_backend.hpp"
 #include "game/register.hpp"
 #ifdef RUNWAY_HAS_PLATFORM

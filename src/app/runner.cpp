@@ -14,6 +14,7 @@
 #include "app/runner_support.hpp"
 #include "engine/engine.hpp"
 #include "engine/registry.hpp"
+#include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/store/exit_signals.hpp"
 #include "game/core/game_manager.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math.hpp"
-#include "engine/resources.hpp"
+#include "engine/sprite.hpp"
 #include "engine/value.hpp"
 
 namespace engine {

@@ -10,7 +10,6 @@
 #include "engine/components.hpp"
 #include "engine/object.hpp"
 #include "engine/registry.hpp"
-#include "engine/resources.hpp"
 #include "engine/scene.hpp"
 #include "engine/sequence.hpp"
 #include "engine/tween/tweens.hpp"
@@ -18,6 +17,7 @@
 namespace engine {
 
 class Prefs;
+class Resources;
 class Ads;
 class Links;
 class LocalClock;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/services/link_settings_file.hpp"
 #include "engine/services/log.hpp"
 
 namespace engine {

@@ -1,12 +1,12 @@
 #pragma once
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-/// Deployment settings of the outgoing links (assets/settings.json).
+/// Deployment settings of the outgoing links (assets/settings.json, read by
+/// engine/services/link_settings_file.hpp).
 struct LinkSettings {
     std::string storeHost = "https://store.example.invalid";
     std::string appId = "com.example.runwayduel";
@@ -18,18 +18,6 @@ struct LinkSettings {
     std::string developerUrl() const; ///< store developer page
     std::string privacyUrl() const;   ///< privacy-policy document
 };
-
-/// Reads the link settings from a JSON file of this form (every member optional):
-///
-///     { "store":  { "host": "https://...", "appId": "...", "developer": "..." },
-///       "policy": { "host": "https://...", "document": "..." } }
-///
-/// A file that cannot be read or parsed, a member of the wrong type, a host
-/// that is not an http(s) address: `error` gets one clear line naming the
-/// file, and the defaults are returned whole.
-LinkSettings loadLinkSettings(const std::filesystem::path& path, std::string* error = nullptr);
-/// The shipped settings file, assets/settings.json.
-std::filesystem::path defaultLinkSettingsPath();
 
 /// Percent-encodes every byte but the unreserved ones (A-Z a-z 0-9 - . _ ~).
 std::string percentEncode(std::string_view text);

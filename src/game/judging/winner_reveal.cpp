@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/services/random.hpp"
+#include "engine/store/prefs.hpp"
 #include "game/core/keys.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/services/random.hpp"
+#include "engine/store/prefs.hpp"
 #include "game/core/keys.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 

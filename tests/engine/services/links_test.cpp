@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/link_settings_file.hpp"
 #include "engine/services/log.hpp"
 #include "engine/store/store_test_util.hpp"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/resources.hpp"
 #include "engine/services/ads.hpp"
 #include "engine/services/links.hpp"
 #include "engine/services/log.hpp"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/resources.hpp"
 #include "engine/services/ads.hpp"
 #include "engine/services/links.hpp"
 #include "engine/services/log.hpp"
