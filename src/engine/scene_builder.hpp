@@ -66,10 +66,11 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& objPath, const std::string& msg);
+
+    // prefabs
     /// The entries of a prefab instance: the prefab's object read with the
     /// instance's parameters, the instance's own keys over it. A prefab whose
     /// object names a prefab again derives from it.
-    // prefabs
     Entries expandPrefab(const Entries& inst, const std::string& where, int depth);
     /// A prefab file, parsed once per loader.
     const json& prefab(const std::string& name, const std::string& where);
@@ -87,9 +88,13 @@ private:
     Value value(DataNode j, const TypeDesc& t, Object* owner, const std::string& where, const std::string& what,
                 std::function<void(Object*)> assignRef);
 
-    // objects and components (scene_builder_components.cpp)
+    // objects
     /// `parentPath` is the parent's path, passed down rather than walked up.
     void buildObject(DataNode jin, Object* parent, const std::string& parentPath);
+    /// A button's or an animation event's call; its references resolve later.
+    Binding binding(DataNode b, Object& owner, const std::string& where);
+
+    // components and tweens (scene_builder_components.cpp)
     void spriteRenderer(Object& o, DataNode v, const std::string& where);
     void text(Object& o, DataNode v, const std::string& where);
     void image(Object& o, DataNode v, const std::string& where);
@@ -99,13 +104,13 @@ private:
     void collider(Object& o, DataNode v, const std::string& where);
     void mesh(Object& o, DataNode v, const std::string& where);
     void tweenList(Object& o, DataNode v, const std::string& where);
-    Binding binding(DataNode b, Object& owner, const std::string& where);
     void button(Object& o, DataNode v, const std::string& where);
     void scroll(Object& o, DataNode v, const std::string& where);
     void grid(Object& o, DataNode v, const std::string& where);
     void audio(Object& o, DataNode v, const std::string& where);
     void particles(Object& o, DataNode v, const std::string& where);
     void animator(Object& o, DataNode v, const std::string& where);
+    void buildTween(const PendingTween& t);
 
     // behaviours and references
     void behaviours(Object& o, DataNode v, const std::string& where);
@@ -116,7 +121,6 @@ private:
     Object* resolve(Object* owner, const std::string& path, const std::string& where, const std::string& what);
     void resolveRefs();
     bool hasPendingBehaviour(Object& o, const TypeInfo& type);
-    void buildTween(const PendingTween& t);
 
     // Bindings live inside components (vectors that may move), so their
     // references are resolved by walking the same components again in order.
