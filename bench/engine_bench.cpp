@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/engine.hpp"
+#include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/services/log.hpp"
 #include "game/register.hpp"

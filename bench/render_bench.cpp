@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/resources.hpp"
 #include "engine/services/log.hpp"
 #include "platform/renderer.hpp"
 

@@ -6,6 +6,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/registry.hpp"
+#include "engine/resources.hpp"
 #include "engine/scene.hpp"
 #include "engine/scene_loader.hpp"
 

@@ -5,9 +5,14 @@
 
 #include "app/cli.hpp"
 #include "app/hooks.hpp"
+#include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
+#include "engine/services/link_settings_file.hpp"
 #include "engine/store/sqlite_backend.hpp"
 #include "game/register.hpp"
+#ifdef RUNWAY_HAS_PLATFORM
+#include "platform/link_opener.hpp"
+#endif
 
 namespace app {
 
@@ -58,7 +63,11 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
         auto ads = std::make_unique<engine::SimulatedAds>(config_.adsOn);
         simulatedAds_ = ads.get();
         ads_ = std::move(ads);
-        links_ = std::make_unique<engine::XdgLinks>(&log_);
+#ifdef RUNWAY_HAS_PLATFORM
+        links_ = std::make_unique<platform::XdgLinks>(&log_);
+#else
+        links_ = std::make_unique<engine::RecordingLinks>(&log_); // no desktop without the front end
+#endif
         clock_ = std::make_unique<engine::SystemLocalClock>();
     }
     random_ = config_.seed ? std::make_unique<engine::Random>(*config_.seed) : std::make_unique<engine::Random>();

@@ -11,20 +11,17 @@
 #include "app/game_app.hpp"
 #include "app/hooks.hpp"
 #include "app/protocol.hpp"
+#include "app/runner_support.hpp"
 #include "engine/engine.hpp"
 #include "engine/registry.hpp"
+#include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/store/exit_signals.hpp"
 #include "game/core/game_manager.hpp"
 
 namespace app {
 
-namespace detail_runner {
-
-/// A command that cannot be carried out: answered `error <reason>`.
-struct CommandError {
-    std::string reason;
-};
+namespace runner_support {
 
 [[noreturn]] void fail(std::string reason) { throw CommandError{std::move(reason)}; }
 
@@ -32,7 +29,6 @@ void usage(const std::vector<std::string>& a, size_t min, size_t max, const char
     if (a.size() < min || a.size() > max) fail(std::string("usage: ") + text);
 }
 
-/// Keeps an item line on one line.
 std::string oneLine(std::string_view s) {
     std::string out;
     for (char c : s) {
@@ -55,15 +51,16 @@ int32_t integer(const std::string& w, const char* what) {
     return *v;
 }
 
+} // namespace runner_support
+
+namespace detail_runner {
+
 bool isPlainStem(const std::string& s) {
     if (s.empty()) return false;
     for (char c : s)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
     return true;
 }
-
-/// The game state record's fields that are not texts.
-bool gameFieldIsText(std::string_view field) { return field != "val" && field != "showAd"; }
 
 } // namespace detail_runner
 
@@ -115,10 +112,10 @@ void Runner::execute(const std::vector<std::string>& words, std::vector<std::str
     const Args a(words.begin() + 1, words.end());
     engine::Engine& e = app_.engine();
     try {
-        using detail_runner::usage;
+        using runner_support::usage;
         if (cmd == "scene") {
             usage(a, 0, 0, "scene");
-            if (!e.scene()) detail_runner::fail("no scene loaded");
+            if (!e.scene()) runner_support::fail("no scene loaded");
             out.push_back("ok " + e.scene()->name());
         } else if (cmd == "load") cmdLoad(a, out);
         else if (cmd == "advance") cmdAdvance(a, out);
@@ -147,9 +144,9 @@ void Runner::execute(const std::vector<std::string>& words, std::vector<std::str
             quit_ = true;
             out.push_back("ok");
         } else {
-            detail_runner::fail("unknown command " + echo(cmd));
+            runner_support::fail("unknown command " + echo(cmd));
         }
-    } catch (const detail_runner::CommandError& err) {
+    } catch (const runner_support::CommandError& err) {
         out.resize(mark);
         out.push_back("error " + safeReason(err.reason));
     } catch (const std::exception& ex) {
@@ -160,7 +157,7 @@ void Runner::execute(const std::vector<std::string>& words, std::vector<std::str
 
 engine::Object* Runner::resolve(const std::string& path) {
     engine::Object* o = app_.engine().findPath(path);
-    if (!o || o->destroyed()) detail_runner::fail("no object " + echo(path));
+    if (!o || o->destroyed()) runner_support::fail("no object " + echo(path));
     return o;
 }
 
@@ -171,34 +168,34 @@ void Runner::runFrames(long long frames) {
 }
 
 void Runner::cmdFrames(const Args& a, Out& out) {
-    detail_runner::usage(a, 1, 1, "frames N");
-    const int32_t n = detail_runner::integer(a[0], "a frame count");
-    if (n < 0) detail_runner::fail("expected a frame count of 0 or more, got " + echoWord(a[0]));
+    runner_support::usage(a, 1, 1, "frames N");
+    const int32_t n = runner_support::integer(a[0], "a frame count");
+    if (n < 0) runner_support::fail("expected a frame count of 0 or more, got " + echoWord(a[0]));
     runFrames(n);
     out.push_back("ok " + formatNumber(app_.engine().time()));
 }
 
 void Runner::cmdAdvance(const Args& a, Out& out) {
-    detail_runner::usage(a, 1, 1, "advance SECONDS");
-    const double s = detail_runner::number(a[0], "seconds");
-    if (s < 0) detail_runner::fail("expected seconds of 0 or more, got " + echoWord(a[0]));
+    runner_support::usage(a, 1, 1, "advance SECONDS");
+    const double s = runner_support::number(a[0], "seconds");
+    if (s < 0) runner_support::fail("expected seconds of 0 or more, got " + echoWord(a[0]));
     engine::Engine& e = app_.engine();
     // "At least": a tolerance keeps 0.5 s at 1/60 to 30 frames despite float steps.
     const double target = e.time() + s - 1e-9;
     while (e.time() < target) {
         if (engine::ExitSignals::requested()) break;
         app_.step();
-        if (e.deltaTime() <= 0) detail_runner::fail("game time does not move (time scale " + formatNumber(e.timeScale) + ") at " + formatNumber(e.time()));
+        if (e.deltaTime() <= 0) runner_support::fail("game time does not move (time scale " + formatNumber(e.timeScale) + ") at " + formatNumber(e.time()));
     }
     out.push_back("ok " + formatNumber(e.time()));
 }
 
 void Runner::cmdLoad(const Args& a, Out& out) {
-    detail_runner::usage(a, 1, 1, "load NAME");
+    runner_support::usage(a, 1, 1, "load NAME");
     const std::string& name = a[0];
     engine::SceneLoader* loader = app_.engine().sceneLoader();
     if (!detail_runner::isPlainStem(name) || !loader || loader->sceneFile(name).empty())
-        detail_runner::fail("no scene " + echo(name));
+        runner_support::fail("no scene " + echo(name));
     app_.engine().loadScene(name);
     out.push_back("ok");
 }
@@ -206,33 +203,33 @@ void Runner::cmdLoad(const Args& a, Out& out) {
 // ---------------------------------------------------------------- input
 
 void Runner::cmdClick(const Args& a, Out& out) {
-    detail_runner::usage(a, 1, 1, "click PATH");
+    runner_support::usage(a, 1, 1, "click PATH");
     engine::Object* o = resolve(a[0]);
     const std::string why = app_.engine().click(o);
     if (why.empty()) { out.push_back("ok"); return; }
     const std::string p = echo(a[0]);
-    if (why == "inactive") detail_runner::fail(p + " is inactive");
-    if (why == "no button") detail_runner::fail(p + " has no button");
-    if (why == "button disabled") detail_runner::fail("the button of " + p + " is disabled");
-    if (why == "button not interactable") detail_runner::fail("the button of " + p + " is not interactable");
-    detail_runner::fail(p + ": " + why);
+    if (why == "inactive") runner_support::fail(p + " is inactive");
+    if (why == "no button") runner_support::fail(p + " has no button");
+    if (why == "button disabled") runner_support::fail("the button of " + p + " is disabled");
+    if (why == "button not interactable") runner_support::fail("the button of " + p + " is not interactable");
+    runner_support::fail(p + ": " + why);
 }
 
 void Runner::cmdPointer(const Args& a, Out& out) {
     const char* use = "pointer down X Y | pointer move X Y | pointer up";
-    if (a.empty()) detail_runner::fail(std::string("usage: ") + use);
+    if (a.empty()) runner_support::fail(std::string("usage: ") + use);
     engine::Engine& e = app_.engine();
     if (a[0] == "up") {
-        detail_runner::usage(a, 1, 1, use);
+        runner_support::usage(a, 1, 1, use);
         e.pointerUp();
     } else if (a[0] == "down" || a[0] == "move") {
-        detail_runner::usage(a, 3, 3, use);
-        const engine::Vec2 p{static_cast<float>(detail_runner::number(a[1], "canvas pixels")),
-                             static_cast<float>(detail_runner::number(a[2], "canvas pixels"))};
+        runner_support::usage(a, 3, 3, use);
+        const engine::Vec2 p{static_cast<float>(runner_support::number(a[1], "canvas pixels")),
+                             static_cast<float>(runner_support::number(a[2], "canvas pixels"))};
         if (a[0] == "down") e.pointerDown(p);
         else e.pointerMove(p);
     } else {
-        detail_runner::fail(std::string("usage: ") + use);
+        runner_support::fail(std::string("usage: ") + use);
     }
     out.push_back("ok");
 }
@@ -240,11 +237,11 @@ void Runner::cmdPointer(const Args& a, Out& out) {
 // ---------------------------------------------------------------- objects
 
 void Runner::cmdGet(const Args& a, Out& out) {
-    detail_runner::usage(a, 2, 2, "get PATH PROP");
+    runner_support::usage(a, 2, 2, "get PATH PROP");
     engine::Object* o = resolve(a[0]);
     const std::string& prop = a[1];
     const std::string p = echo(a[0]);
-    auto lacks = [&p](const char* what) { detail_runner::fail(p + " has no " + what); };
+    auto lacks = [&p](const char* what) { runner_support::fail(p + " has no " + what); };
     auto* sr = o->spriteRenderer();
     auto* im = o->image();
     auto* tx = o->text();
@@ -309,7 +306,7 @@ void Runner::cmdGet(const Args& a, Out& out) {
         if (!sv) lacks("scroll view");
         v = formatNumber(prop == "scrollx" ? sv->horizontal : sv->vertical);
     } else {
-        detail_runner::fail("unknown property " + echo(prop));
+        runner_support::fail("unknown property " + echo(prop));
     }
     out.push_back("ok " + v);
 }
@@ -331,29 +328,29 @@ std::string Runner::formatValue(const engine::Value& v) {
 }
 
 void Runner::cmdField(const Args& a, Out& out) {
-    detail_runner::usage(a, 3, 4, "field PATH BEHAVIOUR FIELD [INDEX]");
+    runner_support::usage(a, 3, 4, "field PATH BEHAVIOUR FIELD [INDEX]");
     engine::Object* o = resolve(a[0]);
     engine::Behaviour* b = o->behaviour(a[1]);
-    if (!b) detail_runner::fail(echo(a[0]) + " has no behaviour " + echoWord(a[1]));
+    if (!b) runner_support::fail(echo(a[0]) + " has no behaviour " + echoWord(a[1]));
     const engine::FieldInfo* f = b->type() ? b->type()->field(a[2]) : nullptr;
-    if (!f) detail_runner::fail(echoWord(a[1]) + " has no field " + echo(a[2]));
+    if (!f) runner_support::fail(echoWord(a[1]) + " has no field " + echo(a[2]));
     const engine::Value v = f->get(*b);
     if (a.size() == 3) {
         out.push_back("ok " + formatValue(v));
         return;
     }
     const auto* list = v.get<engine::ValueList>();
-    if (!list) detail_runner::fail(echoWord(a[1]) + "." + echoWord(a[2]) + " is not a list");
-    const int32_t i = detail_runner::integer(a[3], "an index");
+    if (!list) runner_support::fail(echoWord(a[1]) + "." + echoWord(a[2]) + " is not a list");
+    const int32_t i = runner_support::integer(a[3], "an index");
     if (i < 0 || size_t(i) >= list->size())
-        detail_runner::fail("index " + echoWord(a[3]) + " out of range: " + echoWord(a[1]) + "." + echoWord(a[2]) + " has " +
+        runner_support::fail("index " + echoWord(a[3]) + " out of range: " + echoWord(a[1]) + "." + echoWord(a[2]) + " has " +
                             std::to_string(list->size()) + " elements");
     out.push_back("ok " + formatValue((*list)[size_t(i)]));
 }
 
 engine::Value Runner::convertArg(const std::string& w, const engine::TypeDesc& t, const std::string& what) {
     auto bad = [&](const std::string& expected) {
-        detail_runner::fail(what + ": expected " + expected + ", got " + echo(w));
+        runner_support::fail(what + ": expected " + expected + ", got " + echo(w));
     };
     switch (t.kind) {
     case engine::Kind::Int:
@@ -373,33 +370,33 @@ engine::Value Runner::convertArg(const std::string& w, const engine::TypeDesc& t
     case engine::Kind::Object: {
         if (w == "none") return static_cast<engine::Object*>(nullptr);
         engine::Object* o = app_.engine().findPath(w);
-        if (!o || o->destroyed()) detail_runner::fail(what + ": no object " + echo(w));
+        if (!o || o->destroyed()) runner_support::fail(what + ": no object " + echo(w));
         return o;
     }
     case engine::Kind::Sprite: {
         if (w == "none") return engine::Sprite{nullptr};
         if (engine::Sprite s = app_.resources().sprite(w)) return s;
-        detail_runner::fail(what + ": no sprite " + echo(w));
+        runner_support::fail(what + ": no sprite " + echo(w));
     }
     case engine::Kind::Enum: {
-        if (!t.enumType) detail_runner::fail(what + ": its enumeration is not registered");
+        if (!t.enumType) runner_support::fail(what + ": its enumeration is not registered");
         const int v = t.enumType->find(w);
         if (v < 0) bad("a value of " + t.enumType->name);
         return engine::EnumValue{t.enumType, v};
     }
     case engine::Kind::List:
-        detail_runner::fail(what + ": a list cannot be given on the command line");
+        runner_support::fail(what + ": a list cannot be given on the command line");
     }
     return {};
 }
 
 void Runner::cmdCall(const Args& a, Out& out) {
-    if (a.size() < 3) detail_runner::fail("usage: call PATH BEHAVIOUR HANDLER [ARGS...]");
+    if (a.size() < 3) runner_support::fail("usage: call PATH BEHAVIOUR HANDLER [ARGS...]");
     engine::Object* o = resolve(a[0]);
     engine::Behaviour* b = o->behaviour(a[1]);
-    if (!b) detail_runner::fail(echo(a[0]) + " has no behaviour " + echoWord(a[1]));
+    if (!b) runner_support::fail(echo(a[0]) + " has no behaviour " + echoWord(a[1]));
     const auto overloads = b->type()->handlersNamed(a[2]);
-    if (overloads.empty()) detail_runner::fail(echoWord(a[1]) + " has no handler " + echo(a[2]));
+    if (overloads.empty()) runner_support::fail(echoWord(a[1]) + " has no handler " + echo(a[2]));
     const size_t n = a.size() - 3;
     const engine::HandlerInfo* h = nullptr;
     for (auto* cand : overloads)
@@ -408,7 +405,7 @@ void Runner::cmdCall(const Args& a, Out& out) {
         std::string counts;
         for (size_t i = 0; i < overloads.size(); ++i)
             counts += (i == 0 ? "" : i + 1 == overloads.size() ? " or " : ", ") + std::to_string(overloads[i]->params.size());
-        detail_runner::fail(echoWord(a[1]) + "." + echoWord(a[2]) + " takes " + counts + " argument" +
+        runner_support::fail(echoWord(a[1]) + "." + echoWord(a[2]) + " takes " + counts + " argument" +
                             (overloads.size() == 1 && overloads[0]->params.size() == 1 ? "" : "s") + ", got " +
                             std::to_string(n));
     }
@@ -442,7 +439,7 @@ std::vector<std::string> Runner::typeNames(const engine::Object& o) {
 }
 
 void Runner::cmdTree(const Args& a, Out& out) {
-    detail_runner::usage(a, 0, 1, "tree [PATH]");
+    runner_support::usage(a, 0, 1, "tree [PATH]");
     size_t count = 0;
     auto visit = [&](auto& self, const engine::Object* o, int depth) -> void {
         std::string line = "node: " + std::string(size_t(depth) * 2, ' ') + quoteIfNeeded(o->name());
@@ -461,152 +458,6 @@ void Runner::cmdTree(const Args& a, Out& out) {
         visit(visit, resolve(a[0]), 0);
     }
     out.push_back("ok " + std::to_string(count));
-}
-
-// ---------------------------------------------------------------- state
-
-void Runner::cmdGame(const Args& a, Out& out) {
-    const char* use = "game get FIELD | game set FIELD VALUE";
-    auto& gm = game::GameManager::Instance();
-    if (!a.empty() && a[0] == "get") {
-        detail_runner::usage(a, 2, 2, use);
-        std::string v;
-        if (!gm.get(a[1], v)) detail_runner::fail("no game field " + echo(a[1]));
-        out.push_back("ok " + (detail_runner::gameFieldIsText(a[1]) ? quote(v) : v));
-    } else if (!a.empty() && a[0] == "set") {
-        detail_runner::usage(a, 3, 3, use);
-        std::string old;
-        if (!gm.get(a[1], old)) detail_runner::fail("no game field " + echo(a[1]));
-        if (!gm.set(a[1], a[2])) detail_runner::fail("game field " + echoWord(a[1]) + " cannot hold " + echo(a[2]));
-        out.push_back("ok");
-    } else {
-        detail_runner::fail(std::string("usage: ") + use);
-    }
-}
-
-void Runner::cmdPref(const Args& a, Out& out) {
-    const char* use = "pref get-int K | get-str K | has K | set-int K V | set-str K V | delete K | dump";
-    if (a.empty()) detail_runner::fail(std::string("usage: ") + use);
-    engine::Prefs& p = app_.prefs();
-    const std::string& sub = a[0];
-    if (sub == "dump") {
-        detail_runner::usage(a, 1, 1, use);
-        for (const auto& [k, v] : p.all()) {
-            if (auto* i = std::get_if<int32_t>(&v)) out.push_back("pref: " + quoteIfNeeded(k) + " int " + std::to_string(*i));
-            else out.push_back("pref: " + quoteIfNeeded(k) + " str " + quote(std::get<std::string>(v)));
-        }
-        out.push_back("ok " + std::to_string(p.all().size()));
-    } else if (sub == "get-int" || sub == "get-str" || sub == "has" || sub == "delete") {
-        detail_runner::usage(a, 2, 2, use);
-        if (sub == "get-int") out.push_back("ok " + std::to_string(p.getInt(a[1])));
-        else if (sub == "get-str") out.push_back("ok " + quote(p.getString(a[1])));
-        else if (sub == "has") out.push_back("ok " + formatBool(p.hasKey(a[1])));
-        else {
-            p.deleteKey(a[1]);
-            out.push_back("ok");
-        }
-    } else if (sub == "set-int" || sub == "set-str") {
-        detail_runner::usage(a, 3, 3, use);
-        if (sub == "set-int") p.setInt(a[1], detail_runner::integer(a[2], "a 32-bit integer"));
-        else p.setString(a[1], a[2]);
-        out.push_back("ok");
-    } else {
-        detail_runner::fail(std::string("usage: ") + use);
-    }
-}
-
-void Runner::cmdLog(const Args& a, Out& out) {
-    detail_runner::usage(a, 0, 0, "log");
-    const auto lines = app_.log().takeNew();
-    for (const auto& l : lines) out.push_back("log: " + detail_runner::oneLine(l));
-    out.push_back("ok " + std::to_string(lines.size()));
-}
-
-void Runner::cmdAds(const Args& a, Out& out) {
-    const char* use = "ads | ads rewarded available|unavailable | ads reward true|false";
-    engine::RecordingAds* ads = app_.recordingAds();
-    if (!ads) detail_runner::fail("the adverts are not recorded in this run");
-    if (a.empty()) {
-        const auto reqs = ads->takeNew();
-        for (const auto& r : reqs) out.push_back("ad: " + formatNumber(r.gameTime) + " " + r.kind);
-        out.push_back("ok " + std::to_string(reqs.size()));
-        return;
-    }
-    detail_runner::usage(a, 2, 2, use);
-    if (a[0] == "rewarded" && (a[1] == "available" || a[1] == "unavailable")) {
-        ads->setRewardedAvailable(a[1] == "available");
-    } else if (a[0] == "reward" && parseBool(a[1])) {
-        ads->setRewardOutcome(*parseBool(a[1]));
-    } else {
-        detail_runner::fail(std::string("usage: ") + use);
-    }
-    out.push_back("ok");
-}
-
-void Runner::cmdUrls(const Args& a, Out& out) {
-    detail_runner::usage(a, 0, 0, "urls");
-    engine::RecordingLinks* links = app_.recordingLinks();
-    if (!links) detail_runner::fail("the links are not recorded in this run");
-    const auto urls = links->takeNew();
-    for (const auto& u : urls) out.push_back("url: " + detail_runner::oneLine(u));
-    out.push_back("ok " + std::to_string(urls.size()));
-}
-
-void Runner::cmdSounds(const Args& a, Out& out) {
-    detail_runner::usage(a, 0, 0, "sounds");
-    const auto events = app_.engine().takeAudioEvents();
-    for (const auto& ev : events)
-        out.push_back("sound: " + formatNumber(ev.time) + (ev.play ? " play " : " stop ") + quoteIfNeeded(ev.objectName));
-    out.push_back("ok " + std::to_string(events.size()));
-}
-
-void Runner::cmdLoads(const Args& a, Out& out) {
-    detail_runner::usage(a, 0, 0, "loads");
-    const auto loads = app_.engine().takeLoads();
-    for (const auto& l : loads) out.push_back("load: " + formatNumber(l.time) + " " + l.scene);
-    out.push_back("ok " + std::to_string(loads.size()));
-}
-
-void Runner::cmdClock(const Args& a, Out& out) {
-    const char* use = "clock get | clock set YYYY-MM-DDTHH:MM:SS | clock advance SECONDS";
-    if (a.empty()) detail_runner::fail(std::string("usage: ") + use);
-    engine::FakeLocalClock* clock = app_.fakeClock();
-    if (a[0] == "get") {
-        detail_runner::usage(a, 1, 1, use);
-        out.push_back("ok " + app_.clock().now().toIso());
-        return;
-    }
-    if (!clock) detail_runner::fail("the local clock is the system's in this run");
-    if (a[0] == "set") {
-        detail_runner::usage(a, 2, 2, use);
-        auto t = engine::DateTime::parseIso(a[1]);
-        if (!t) detail_runner::fail("expected a time YYYY-MM-DDTHH:MM:SS, got " + echo(a[1]));
-        clock->set(*t);
-    } else if (a[0] == "advance") {
-        detail_runner::usage(a, 2, 2, use);
-        clock->advance(detail_runner::number(a[1], "seconds"));
-    } else {
-        detail_runner::fail(std::string("usage: ") + use);
-    }
-    out.push_back("ok");
-}
-
-void Runner::cmdSeed(const Args& a, Out& out) {
-    detail_runner::usage(a, 1, 1, "seed N");
-    auto n = parseUnsigned(a[0]);
-    if (!n) detail_runner::fail("expected an unsigned integer seed, got " + echo(a[0]));
-    app_.random().seed(*n);
-    out.push_back("ok");
-}
-
-void Runner::cmdScreenshot(const Args& a, Out& out) {
-    detail_runner::usage(a, 1, 1, "screenshot FILE");
-    ScreenshotHook hook = screenshotHook();
-    if (!hook) detail_runner::fail("no renderer");
-    std::string error;
-    if (!hook(app_.engine(), a[0], error))
-        detail_runner::fail("screenshot " + echo(a[0]) + ": " + (error.empty() ? "failed" : detail_runner::oneLine(error)));
-    out.push_back("ok");
 }
 
 } // namespace app

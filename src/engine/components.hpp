@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math.hpp"
-#include "engine/resources.hpp"
+#include "engine/sprite.hpp"
 #include "engine/value.hpp"
 
 namespace engine {
@@ -12,13 +12,17 @@ namespace engine {
 class Object;
 class Behaviour;
 struct HandlerInfo;
+struct TypeInfo;
 
 /// A scene binding: a handler of a behaviour type on an object, with arguments.
 struct Binding {
     Object* target = nullptr;
-    std::string behaviour;            ///< behaviour type name on `target`
+    std::string behaviour;            ///< behaviour type name on `target`, as the data writes it
     const HandlerInfo* handler = nullptr;
     ValueList args;
+    /// The type named by `behaviour`, resolved by the loader so a click compares
+    /// pointers; a binding built in code may leave it empty (looked up by name).
+    const TypeInfo* type = nullptr;
 };
 
 struct SpriteRenderer {

@@ -10,7 +10,6 @@
 #include "engine/components.hpp"
 #include "engine/object.hpp"
 #include "engine/registry.hpp"
-#include "engine/resources.hpp"
 #include "engine/scene.hpp"
 #include "engine/sequence.hpp"
 #include "engine/tween/tweens.hpp"
@@ -18,6 +17,7 @@
 namespace engine {
 
 class Prefs;
+class Resources;
 class Ads;
 class Links;
 class LocalClock;
@@ -167,8 +167,10 @@ private:
     void destroySceneNow(std::unique_ptr<Scene>& s);
     void runStarts();
     void runUpdates();
-    void stepComponents(float dt);
-    void dispatchInput();
+    void stepComponents(float dt);          // component_step.cpp
+    void stepAnimator(Object& o, float dt);
+    void dragScrollViews(Object* pressed, Vec2 delta);
+    void dispatchInput();                   // input.cpp
     void flushDestroyed();
     void performLoad();
     Object* cloneTree(Object* src, Object* parent, std::vector<std::pair<Object*, Object*>>& map);

@@ -116,6 +116,12 @@ Behaviour* Object::behaviour(std::string_view typeName) const {
     return nullptr;
 }
 
+Behaviour* Object::behaviour(const TypeInfo& type) const {
+    for (auto& b : behaviours_)
+        if (!b->destroyed() && b->type() == &type) return b.get();
+    return nullptr;
+}
+
 namespace detail_object {
 template <class C> void copyOne(std::unique_ptr<C>& dst, const std::unique_ptr<C>& src) {
     if (src) dst = std::make_unique<C>(*src);

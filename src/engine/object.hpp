@@ -84,6 +84,8 @@ public:
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
     /// The first live behaviour of that registered type name, or nullptr.
     Behaviour* behaviour(std::string_view typeName) const;
+    /// The first live behaviour of that registered type, or nullptr.
+    Behaviour* behaviour(const TypeInfo& type) const;
     template <class B> B* behaviour() const {
         for (auto& b : behaviours_)
             if (auto* p = dynamic_cast<B*>(b.get()); p && !isDead(*b)) return p;

@@ -100,7 +100,7 @@ void Resources::scan(const std::filesystem::path& dir) {
             continue;
         }
         auto [w, h] = readImageSize(f);
-        storage_.push_back(std::make_unique<SpriteAsset>(SpriteAsset{stem, f, w, h}));
+        storage_.push_back(std::make_unique<SpriteAsset>(SpriteAsset{stem, f.string(), w, h}));
         byName_[stem] = storage_.back().get();
         std::error_code rc;
         const auto rel = std::filesystem::relative(f, assets_ / "resources", rc);

@@ -8,21 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sprite.hpp"
 #include "engine/strings.hpp"
 
 namespace engine {
 
 class Log;
-
-/// A named image asset (the file stem) with its natural size in pixels.
-/// The engine never rasterises; the front end does.
-struct SpriteAsset {
-    std::string name;
-    std::filesystem::path file;
-    int width = 0;
-    int height = 0;
-};
-using Sprite = const SpriteAsset*;
 
 /// Sprite index over assets/art and assets/resources, and resource-path loading.
 class Resources {

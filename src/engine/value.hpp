@@ -3,7 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/resources.hpp"
+#include "engine/sprite.hpp"
 
 namespace engine {
 

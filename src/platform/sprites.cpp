@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -245,7 +246,7 @@ SDL_Rect opaqueBounds(SDL_Surface* s, bool& solid) {
 
 SpriteCache::Variant* SpriteCache::rasterise(engine::Sprite sprite, File& f, const int box[4], const float* crop, int width,
                                              bool exact) {
-    const std::string& path = sprite->file.native();
+    const std::string& path = sprite->file;
     const int natW = std::max(1, sprite->width), natH = std::max(1, sprite->height);
     SDL_Surface* surf = nullptr;
     if (f.svg) {
@@ -322,14 +323,14 @@ SpriteCache::Variant* SpriteCache::rasterise(engine::Sprite sprite, File& f, con
 
 std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float* crop, float screenW, float screenH) {
     if (!sprite || sprite->file.empty()) return std::nullopt;
-    const std::string& path = sprite->file.native();
+    const std::string& path = sprite->file;
     auto fit = files_.find(std::string_view(path));
     if (fit == files_.end()) fit = files_.emplace(path, File{}).first;
     File& f = fit->second;
     if (f.failed) return std::nullopt;
     if (!f.read) {
         f.read = true;
-        f.svg = sprite->file.extension() == ".svg";
+        f.svg = std::filesystem::path(sprite->file).extension() == ".svg";
         if (f.svg && !detail_sprites::readFile(sprite->file, f.bytes)) {
             f.failed = true;
             ++stats_.failures;

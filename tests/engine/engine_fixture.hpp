@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/engine.hpp"
+#include "engine/resources.hpp"
 #include "engine/services/log.hpp"
 
 namespace enginetest {

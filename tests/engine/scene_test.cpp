@@ -222,6 +222,26 @@ TEST(SceneObjects, InstantiateCopiesTreeAndRemapsInnerReferences) {
     EXPECT_EQ(rc->others[1], outside);
 }
 
+TEST(SceneObjects, ACopiedButtonClicksTheCopysBehaviour) {
+    Fixture fx;
+    fx.writeScene("C", R"({"objects": [{"name": "Card", "image": {"sprite": "Dot"}, "rect": {"size": [100, 100]},
+        "behaviours": [{"type": "Recorder"}],
+        "button": {"onClick": [{"target": ".", "behaviour": "Recorder", "handler": "bump", "args": [1]}]}}]})");
+    ASSERT_EQ(fx.engine().loadSceneNow("C"), std::nullopt);
+    engine::Object* card = fx.engine().find("Card");
+    engine::Object* copy = fx.engine().instantiate(card, {2, 0, 0});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(fx.engine().click(copy), "");
+    EXPECT_EQ(copy->behaviour<Recorder>()->count, 1);
+    EXPECT_EQ(card->behaviour<Recorder>()->count, 0);
+    EXPECT_EQ(fx.engine().click(card), "");
+    EXPECT_EQ(card->behaviour<Recorder>()->count, 1);
+    // With the copy's behaviour gone its button reaches nothing, not the original.
+    fx.engine().destroy(copy->behaviour<Recorder>());
+    EXPECT_EQ(fx.engine().click(copy), "");
+    EXPECT_EQ(card->behaviour<Recorder>()->count, 1);
+}
+
 TEST(Resources, PathsNeverLeaveTheFolder) {
     Fixture fx;
     const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" viewBox="0 0 64 32"></svg>)";

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include "engine/engine.hpp"
+#include "engine/resources.hpp"
 #include "engine/services/ads.hpp"
 
 namespace platformtest {

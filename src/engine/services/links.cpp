@@ -1,19 +1,13 @@
 #include "engine/services/links.hpp"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/services/link_settings_file.hpp"
 #include "engine/services/log.hpp"
-
-extern char** environ;
 
 namespace engine {
 
@@ -34,27 +28,8 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-/// The address as it may be shown in a log line: control bytes escaped.
-std::string printable(std::string_view url) {
-    std::string out;
-    for (unsigned char c : url) {
-        if (c < 0x20 || c == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 void refuse(Log* log, std::string_view url) {
-    if (log)
-        log->write("links: refused to open \"" + printable(url) + "\": only http and https addresses are opened");
+    if (log) log->write(refusedUrlLine(url));
 }
 
 } // namespace links_detail
@@ -155,6 +130,27 @@ LinkSettings loadLinkSettings(const std::filesystem::path& path, std::string* er
     return out;
 }
 
+std::string printableUrl(std::string_view url) {
+    std::string out;
+    for (unsigned char c : url) {
+        if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string refusedUrlLine(std::string_view url) {
+    return "links: refused to open \"" + printableUrl(url) + "\": only http and https addresses are opened";
+}
+
 bool RecordingLinks::open(const std::string& url) {
     if (!isOpenableUrl(url)) {
         refuse(log_, url);
@@ -168,58 +164,6 @@ std::vector<std::string> RecordingLinks::takeNew() {
     std::vector<std::string> out(opened_.begin() + static_cast<long>(taken_), opened_.end());
     taken_ = opened_.size();
     return out;
-}
-
-XdgLinks::XdgLinks(Log* log, std::string program) : log_(log), program_(std::move(program)) {}
-
-XdgLinks::~XdgLinks() { reap(); }
-
-void XdgLinks::reap() {
-    for (size_t i = 0; i < children_.size();) {
-        int status = 0;
-        pid_t r = ::waitpid(children_[i], &status, WNOHANG);
-        if (r == 0) {
-            ++i; // still running
-        } else {
-            children_.erase(children_.begin() + static_cast<long>(i)); // finished, or not ours any more
-        }
-    }
-}
-
-bool XdgLinks::open(const std::string& url) {
-    reap();
-    if (!isOpenableUrl(url)) {
-        refuse(log_, url);
-        return false;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attr;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attr);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    // The opener starts with default signal handling and an empty mask, in a
-    // process group of its own (a Ctrl-C of the game does not reach the browser).
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    for (int sig : {SIGINT, SIGTERM, SIGPIPE, SIGCHLD, SIGHUP, SIGQUIT}) sigaddset(&defaults, sig);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setpgroup(&attr, 0);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-
-    std::string arg0 = program_, arg1 = url;
-    char* argv[] = {arg0.data(), arg1.data(), nullptr};
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, program_.c_str(), &actions, &attr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    if (rc != 0) {
-        if (log_) log_->write("links: cannot start " + program_ + " for \"" + printable(url) + "\": " + std::strerror(rc));
-        return false;
-    }
-    children_.push_back(pid);
-    return true;
 }
 
 } // namespace engine

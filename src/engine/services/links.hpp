@@ -1,13 +1,12 @@
 #pragma once
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace engine {
 
-/// Deployment settings of the outgoing links (assets/settings.json).
+/// Deployment settings of the outgoing links (assets/settings.json, read by
+/// engine/services/link_settings_file.hpp).
 struct LinkSettings {
     std::string storeHost = "https://store.example.invalid";
     std::string appId = "com.example.runwayduel";
@@ -20,28 +19,22 @@ struct LinkSettings {
     std::string privacyUrl() const;   ///< privacy-policy document
 };
 
-/// Reads the link settings from a JSON file of this form (every member optional):
-///
-///     { "store":  { "host": "https://...", "appId": "...", "developer": "..." },
-///       "policy": { "host": "https://...", "document": "..." } }
-///
-/// A file that cannot be read or parsed, a member of the wrong type, a host
-/// that is not an http(s) address: `error` gets one clear line naming the
-/// file, and the defaults are returned whole.
-LinkSettings loadLinkSettings(const std::filesystem::path& path, std::string* error = nullptr);
-/// The shipped settings file, assets/settings.json.
-std::filesystem::path defaultLinkSettingsPath();
-
 /// Percent-encodes every byte but the unreserved ones (A-Z a-z 0-9 - . _ ~).
 std::string percentEncode(std::string_view text);
 
 /// Whether an address may be opened: its scheme is http or https (any case),
 /// something follows "//", and it holds no control character or space.
 bool isOpenableUrl(std::string_view url);
+/// The address as a log line may show it: control bytes escaped, quotes and
+/// backslashes escaped.
+std::string printableUrl(std::string_view url);
+/// The log line of an address that is not opened for its scheme.
+std::string refusedUrlLine(std::string_view url);
 
 class Log;
 
-/// Opens web pages. Only http and https addresses are opened.
+/// Opens web pages. Only http and https addresses are opened. The desktop
+/// opener is in the platform layer (platform/link_opener.hpp).
 class Links {
 public:
     virtual ~Links() = default;
@@ -63,25 +56,6 @@ private:
     Log* log_;
     std::vector<std::string> opened_;
     size_t taken_ = 0;
-};
-
-/// The desktop: hands the address to `xdg-open` (or `program`), started
-/// directly with posix_spawnp (no shell), the address as its one argument,
-/// standard input from /dev/null. It does not wait; finished openers are
-/// reaped at the next `open()` or `reap()` (and by the destructor where done).
-class XdgLinks : public Links {
-public:
-    explicit XdgLinks(Log* log = nullptr, std::string program = "xdg-open");
-    ~XdgLinks() override;
-    bool open(const std::string& url) override;
-    /// Collects the openers that have finished (never blocks).
-    void reap();
-    size_t running() const { return children_.size(); }
-
-private:
-    Log* log_;
-    std::string program_;
-    std::vector<pid_t> children_;
 };
 
 } // namespace engine

@@ -23,4 +23,6 @@ Object* GameBehaviour::findFirst(std::initializer_list<std::string_view> names) 
     return nullptr;
 }
 
+void GameBehaviour::log(std::string line) const { engine().log().write(std::move(line)); }
+
 } // namespace game

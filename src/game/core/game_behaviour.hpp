@@ -3,11 +3,6 @@
 #include <string_view>
 
 #include "engine/engine.hpp"
-#include "engine/services/ads.hpp"
-#include "engine/services/links.hpp"
-#include "engine/services/log.hpp"
-#include "engine/services/random.hpp"
-#include "engine/store/prefs.hpp"
 #include "game/core/game_manager.hpp"
 
 namespace game {
@@ -23,13 +18,14 @@ using engine::wait;
 
 /// Base of the game's behaviours: the steps the screens are written in.
 /// Every helper is null-safe: a missing object or component does nothing.
+/// The services are declared only: a file that uses one includes its header.
 class GameBehaviour : public engine::Behaviour {
 protected:
     GameManager& gm() const { return GameManager::Instance(); }
     engine::Prefs& prefs() const { return engine().prefs(); }
     engine::Ads& ads() const { return engine().ads(); }
     engine::Random& random() const { return engine().random(); }
-    void log(std::string line) const { engine().log().write(std::move(line)); }
+    void log(std::string line) const;
 
     /// The first active object of that name, looked up now. A miss is logged
     /// once per behaviour type, name and scene (game_behaviour.cpp).

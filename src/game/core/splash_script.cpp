@@ -1,6 +1,7 @@
 #include "game/core/splash_script.hpp"
 
 #include "engine/registry.hpp"
+#include "engine/services/ads.hpp"
 
 namespace game {
 

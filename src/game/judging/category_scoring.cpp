@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/log.hpp"
+#include "engine/services/random.hpp"
+#include "engine/store/prefs.hpp"
+#include "game/core/keys.hpp"
 #include "game/judging/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 

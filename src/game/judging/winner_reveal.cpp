@@ -3,7 +3,10 @@
 #include <cassert>
 #include <string>
 
+#include "engine/services/random.hpp"
+#include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
+#include "game/core/keys.hpp"
 #include "game/judging/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"

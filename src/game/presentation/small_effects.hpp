@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/services/ads.hpp"
 #include "game/core/game_behaviour.hpp"
 
 namespace engine { class Registry; }

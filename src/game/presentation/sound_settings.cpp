@@ -1,6 +1,7 @@
 #include "game/presentation/sound_settings.hpp"
 
 #include "engine/registry.hpp"
+#include "engine/store/prefs.hpp"
 #include "game/core/keys.hpp"
 
 namespace game {

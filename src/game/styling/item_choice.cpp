@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/ads.hpp"
+#include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
 #include "game/styling/categories.hpp"

@@ -1,6 +1,8 @@
 // Preview, submit with the dress-up intro, the advert timer, exit, next and rate.
 #include <string>
 
+#include "engine/services/ads.hpp"
+#include "engine/services/links.hpp"
 #include "game/judging/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"

@@ -1,4 +1,5 @@
 // The rival's outfit: one random sprite per category on her wearing children.
+#include "engine/services/random.hpp"
 #include "game/styling/categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/services/random.hpp"
+#include "engine/store/prefs.hpp"
 #include "game/core/auto_scroll.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"

@@ -7,6 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.hpp"
+#include "engine/resources.hpp"
+#include "engine/services/ads.hpp"
+#include "engine/services/links.hpp"
+#include "engine/services/log.hpp"
+#include "engine/services/random.hpp"
+#include "engine/store/prefs.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/game_fixture.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"

@@ -1,6 +1,8 @@
 #include "game/prematch/versus/versus_screen.hpp"
 
 #include "engine/registry.hpp"
+#include "engine/services/random.hpp"
+#include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
 #include "game/presentation/blink_animation.hpp"

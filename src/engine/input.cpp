@@ -1,0 +1,80 @@
+// Click bindings and pointer input: presses, drags and releases reach the
+// object under the pointer; a release over the pressed button clicks it.
+#include <cmath>
+#include <vector>
+
+#include "engine/drawlist.hpp"
+#include "engine/engine.hpp"
+#include "engine/registry.hpp"
+
+namespace engine {
+
+bool Engine::invoke(const Binding& b) {
+    if (!b.target || b.target->destroyed() || !b.handler) return false;
+    const TypeInfo* type = b.type ? b.type : registry_.find(b.behaviour);
+    Behaviour* beh = type ? b.target->behaviour(*type) : nullptr;
+    if (!beh) return false;
+    b.handler->invoke(*beh, b.args);
+    return true;
+}
+
+std::string Engine::click(Object* o) {
+    if (!o) return "no object";
+    if (!o->activeInHierarchy()) return "inactive";
+    auto* btn = o->button();
+    if (!btn) return "no button";
+    if (!btn->enabled) return "button disabled";
+    if (!btn->interactable) return "button not interactable";
+    selected_ = o;
+    // Copy: a handler may change the bindings (or load a scene, which is deferred).
+    const auto bindings = btn->onClick;
+    for (const auto& bind : bindings) invoke(bind);
+    return {};
+}
+
+void Engine::pointerDown(Vec2 c) { pointerQueue_.push_back({0, c}); }
+void Engine::pointerMove(Vec2 c) { pointerQueue_.push_back({1, c}); }
+void Engine::pointerUp() { pointerQueue_.push_back({2, pointerPos_}); }
+
+void Engine::dispatchInput() {
+    if (pointerQueue_.empty()) return;
+    auto queue = std::move(pointerQueue_);
+    pointerQueue_.clear();
+    std::vector<DrawItem> list;
+    std::vector<Scene*> scenes{scene_.get(), persistent_.get()};
+    buildDrawList(scenes, list);
+    auto send = [](Object* o, auto fn) {
+        if (!o) return;
+        for (size_t i = 0; i < o->behaviours_.size(); ++i) {
+            Behaviour* b = o->behaviours_[i].get();
+            if (b && b->live() && b->wantsPointer()) fn(*b);
+        }
+    };
+    for (const auto& ev : queue) {
+        const Vec2 delta{ev.pos.x - pointerPos_.x, ev.pos.y - pointerPos_.y};
+        if (ev.kind != 2) pointerPos_ = ev.pos;
+        PointerEvent pe{canvasToWorld(ev.pos), ev.pos, delta};
+        if (ev.kind == 0) {
+            pointerDown_ = true;
+            dragging_ = false;
+            pressPos_ = ev.pos;
+            pressed_ = hitTest(list, pe.world);
+            send(pressed_, [&](Behaviour& b) { b.pointerDown(pe); });
+        } else if (ev.kind == 1) {
+            if (!pointerDown_ || !pressed_) continue;
+            if (std::hypot(ev.pos.x - pressPos_.x, ev.pos.y - pressPos_.y) > 20) dragging_ = true;
+            send(pressed_, [&](Behaviour& b) { b.pointerDrag(pe); });
+            if (dragging_) dragScrollViews(pressed_, delta);
+        } else {
+            if (!pointerDown_) continue;
+            pointerDown_ = false;
+            Object* p = pressed_;
+            pressed_ = nullptr;
+            send(p, [&](Behaviour& b) { b.pointerUp(pe); });
+            if (p && !dragging_ && p->button() && hitTest(list, canvasToWorld(pointerPos_)) == p) click(p);
+            dragging_ = false;
+        }
+    }
+}
+
+} // namespace engine
