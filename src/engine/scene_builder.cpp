@@ -1,6 +1,10 @@
 #include "engine/scene_builder.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
+#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -66,11 +70,13 @@ void Builder::fail(const std::string& objPath, const std::string& msg) {
     throw LoadError{file_ + (objPath.empty() ? "" : ": " + objPath) + ": " + msg};
 }
 
-Entries Builder::expandPrefab(const Entries& inst, const std::string& where, int depth) {
+Entries Builder::expandPrefab(const Entries& inst, const std::string& where, int depth, std::vector<std::string>& chain) {
     if (depth > 8) fail(where, "prefabs nested too deeply");
     const DataNode* nameNode = findEntry(inst, "prefab");
     if (!nameNode->is_string()) fail(where, "\"prefab\" must be a name");
     const std::string& name = nameNode->text();
+    if (std::find(chain.begin(), chain.end(), name) != chain.end()) fail(where, "prefab \"" + name + "\" derives from itself");
+    chain.push_back(name);
     if (name.find('/') != std::string::npos || name.find("..") != std::string::npos)
         fail(where, "bad prefab name \"" + name + "\"");
     const json& pf = prefab(name, where);
@@ -106,7 +112,7 @@ Entries Builder::expandPrefab(const Entries& inst, const std::string& where, int
         if (a < own.size() && own[a].first == inst[b].first) ++a;
         merged.push_back(inst[b++]);
     }
-    if (findEntry(merged, "prefab")) return expandPrefab(merged, where, depth + 1);
+    if (findEntry(merged, "prefab")) return expandPrefab(merged, where, depth + 1, chain);
     return merged;
 }
 
@@ -124,22 +130,23 @@ const json& Builder::prefab(const std::string& name, const std::string& where) {
 }
 
 Vec3 Builder::vec3(DataNode j, const std::string& where, const char* key, Vec3 def) {
-    if (j.is_number()) { const float s = j.get<float>(); return {s, s, s}; }
+    if (j.is_number()) { const float s = num(j, where, key); return {s, s, s}; }
     if (!j.is_array() || j.size() < 2 || j.size() > 3) fail(where, std::string("\"") + key + "\" must be [x, y] or [x, y, z]");
     j.forEachElement([&](DataNode e) { if (!e.is_number()) fail(where, std::string("\"") + key + "\" must hold numbers"); });
-    return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : def.z};
+    return {num(j[0], where, key), num(j[1], where, key), j.size() > 2 ? num(j[2], where, key) : def.z};
 }
 
 Vec2 Builder::vec2(DataNode j, const std::string& where, const char* key) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
         fail(where, std::string("\"") + key + "\" must be [x, y]");
-    return {j[0].get<float>(), j[1].get<float>()};
+    return {num(j[0], where, key), num(j[1], where, key)};
 }
 
 Color Builder::color(DataNode j, const std::string& where) {
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) fail(where, "a colour must be [r, g, b] or [r, g, b, a]");
     j.forEachElement([&](DataNode e) { if (!e.is_number()) fail(where, "a colour must hold numbers"); });
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.f};
+    return {num(j[0], where, "colour"), num(j[1], where, "colour"), num(j[2], where, "colour"),
+            j.size() > 3 ? num(j[3], where, "colour") : 1.f};
 }
 
 Sprite Builder::sprite(DataNode j, const std::string& where) {
@@ -152,7 +159,38 @@ Sprite Builder::sprite(DataNode j, const std::string& where) {
 
 float Builder::num(DataNode j, const std::string& where, const char* key) {
     if (!j.is_number()) fail(where, std::string("\"") + key + "\" must be a number");
-    return j.get<float>();
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
+        fail(where, std::string("\"") + key + "\" is out of range");
+    return float(v);
+}
+
+namespace detail_scene_builder {
+std::string shortNumber(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+} // namespace detail_scene_builder
+
+float Builder::numIn(DataNode j, const std::string& where, const char* key, float lo, float hi) {
+    namespace d = detail_scene_builder;
+    const float v = num(j, where, key);
+    if (v < lo || v > hi)
+        fail(where, std::string("\"") + key + "\" must be between " + d::shortNumber(lo) + " and " + d::shortNumber(hi) +
+                        ", got " + d::shortNumber(j.get<double>()));
+    return v;
+}
+
+int Builder::integer(DataNode j, const std::string& where, const char* key, int lo, int hi) {
+    namespace d = detail_scene_builder;
+    if (!j.is_number()) fail(where, std::string("\"") + key + "\" must be a number");
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || v != std::floor(v)) fail(where, std::string("\"") + key + "\" must be a whole number");
+    if (v < lo || v > hi)
+        fail(where, std::string("\"") + key + "\" must be between " + std::to_string(lo) + " and " + std::to_string(hi) +
+                        ", got " + d::shortNumber(v));
+    return int(v);
 }
 
 bool Builder::boolean(DataNode j, const std::string& where, const char* key) {
@@ -237,10 +275,17 @@ Value Builder::value(DataNode j, const TypeDesc& t, Object* owner, const std::st
 
 void Builder::buildObject(DataNode jin, Object* parent, const std::string& parentPath) {
     if (!jin.is_object()) fail(parentPath, "an object entry must be a JSON object");
+    // The tree is built by recursion: bound it well below what the stack holds.
+    if (depth_ >= kMaxDepth) fail(parentPath, "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
     Entries entries;
     entries.reserve(jin.size());
     jin.forEachMember([&entries](const std::string& k, DataNode v) { entries.emplace_back(k, v); });
-    if (findEntry(entries, "prefab")) entries = expandPrefab(entries, parentPath, 0);
+    std::vector<std::string> chain;
+    if (findEntry(entries, "prefab")) entries = expandPrefab(entries, parentPath, 0, chain);
+    // A prefab whose subtree holds an instance of itself would never end.
+    for (const auto& name : chain)
+        if (std::find(prefabStack_.begin(), prefabStack_.end(), name) != prefabStack_.end())
+            fail(parentPath, "prefab \"" + name + "\" contains itself");
     const DataNode* nameNode = findEntry(entries, "name");
     if (!nameNode || !nameNode->is_string()) fail(parentPath, "an object needs a \"name\"");
     Object* o = scene_.create(nameNode->text(), parent);
@@ -288,7 +333,11 @@ void Builder::buildObject(DataNode jin, Object* parent, const std::string& paren
     }
     if (children) {
         if (!children->is_array()) fail(where, "\"children\" must be a list");
+        prefabStack_.insert(prefabStack_.end(), chain.begin(), chain.end());
+        ++depth_;
         children->forEachElement([&](DataNode c) { buildObject(c, o, where); });
+        --depth_;
+        prefabStack_.resize(prefabStack_.size() - chain.size());
     }
 }
 

@@ -71,7 +71,8 @@ private:
     /// The entries of a prefab instance: the prefab's object read with the
     /// instance's parameters, the instance's own keys over it. A prefab whose
     /// object names a prefab again derives from it.
-    Entries expandPrefab(const Entries& inst, const std::string& where, int depth);
+    /// `chain` receives the names of the prefabs the instance derives from.
+    Entries expandPrefab(const Entries& inst, const std::string& where, int depth, std::vector<std::string>& chain);
     /// A prefab file, parsed once per loader.
     const json& prefab(const std::string& name, const std::string& where);
 
@@ -81,6 +82,10 @@ private:
     Color color(DataNode j, const std::string& where);
     Sprite sprite(DataNode j, const std::string& where);
     float num(DataNode j, const std::string& where, const char* key);
+    /// A number within [lo, hi]; a value outside is a fault naming the key.
+    float numIn(DataNode j, const std::string& where, const char* key, float lo, float hi);
+    /// A whole number within [lo, hi] (never a float cast past int's range).
+    int integer(DataNode j, const std::string& where, const char* key, int lo, int hi);
     bool boolean(DataNode j, const std::string& where, const char* key);
     std::string str(DataNode j, const std::string& where, const char* key);
     void allowKeys(DataNode j, const std::string& where, const char* what, std::initializer_list<std::string_view> keys);
@@ -134,6 +139,9 @@ private:
     Scene& scene_;
     std::map<std::string, json>& prefabs_;
     std::deque<PrefabParams> params_;   ///< one per prefab instance; nodes point into them
+    static constexpr int kMaxDepth = 256;   ///< deepest nesting of objects a scene may have
+    std::vector<std::string> prefabStack_; ///< prefabs being built around the current object
+    int depth_ = 0;                        ///< nesting of the current object
     std::deque<json> texts_;            ///< texts made by "${name}" substitution
     std::vector<PendingRef> refs_;
     std::vector<PendingRef> listRefs_;

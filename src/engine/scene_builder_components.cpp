@@ -1,6 +1,7 @@
 // The builder's readers of the component keys and of scene tweens.
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "engine/engine.hpp"
@@ -18,7 +19,7 @@ void Builder::spriteRenderer(Object& o, DataNode v, const std::string& where) {
     if (auto x = v["sprite"]; x.present()) r.sprite = sprite(x, where);
     if (auto x = v["color"]; x.present()) r.color = color(x, where);
     if (auto x = v["flipX"]; x.present()) r.flipX = boolean(x, where, "flipX");
-    if (auto x = v["order"]; x.present()) r.sortingOrder = int(num(x, where, "order"));
+    if (auto x = v["order"]; x.present()) r.sortingOrder = integer(x, where, "order", -32768, 32767);
     if (auto x = v["enabled"]; x.present()) r.enabled = boolean(x, where, "enabled");
 }
 
@@ -29,7 +30,7 @@ void Builder::text(Object& o, DataNode v, const std::string& where) {
     if (auto x = v["size"]; x.present()) t.fontSize = num(x, where, "size");
     if (auto x = v["color"]; x.present()) t.color = color(x, where);
     if (auto x = v["bold"]; x.present()) t.bold = boolean(x, where, "bold");
-    if (auto x = v["order"]; x.present()) t.sortingOrder = int(num(x, where, "order"));
+    if (auto x = v["order"]; x.present()) t.sortingOrder = integer(x, where, "order", -32768, 32767);
     if (auto x = v["enabled"]; x.present()) t.enabled = boolean(x, where, "enabled");
     if (auto x = v["align"]; x.present()) {
         const std::string a = str(x, where, "align");
@@ -66,7 +67,7 @@ void Builder::image(Object& o, DataNode v, const std::string& where) {
 void Builder::canvas(Object& o, DataNode v, const std::string& where) {
     allowKeys(v, where, "canvas", {"order"});
     const DataNode order = v["order"];
-    o.add<Canvas>().sortingOrder = order.present() ? int(num(order, where, "order")) : 0;
+    o.add<Canvas>().sortingOrder = order.present() ? integer(order, where, "order", -32768, 32767) : 0;
 }
 
 void Builder::group(Object& o, DataNode v, const std::string& where) {
@@ -129,7 +130,7 @@ void Builder::grid(Object& o, DataNode v, const std::string& where) {
     auto& g = o.add<GridLayout>();
     if (auto x = v["cell"]; x.present()) g.cellSize = vec2(x, where, "cell");
     if (auto x = v["spacing"]; x.present()) g.spacing = vec2(x, where, "spacing");
-    if (auto x = v["count"]; x.present()) g.constraintCount = int(num(x, where, "count"));
+    if (auto x = v["count"]; x.present()) g.constraintCount = integer(x, where, "count", 0, 10000);
     if (auto x = v["startAxis"]; x.present()) {
         const std::string a = str(x, where, "startAxis");
         if (a == "horizontal") g.startAxis = GridLayout::Axis::Horizontal;
@@ -167,15 +168,15 @@ void Builder::particles(Object& o, DataNode v, const std::string& where) {
     if (auto x = v["duration"]; x.present()) p.duration = num(x, where, "duration");
     if (auto x = v["loop"]; x.present()) p.loop = boolean(x, where, "loop");
     if (auto x = v["rate"]; x.present()) p.rate = num(x, where, "rate");
-    if (auto x = v["burst"]; x.present()) p.burst = int(num(x, where, "burst"));
+    if (auto x = v["burst"]; x.present()) p.burst = integer(x, where, "burst", 0, 100000);
     if (auto x = v["lifetime"]; x.present()) p.lifetime = num(x, where, "lifetime");
     if (auto x = v["speed"]; x.present()) p.speed = num(x, where, "speed");
     if (auto x = v["spread"]; x.present()) p.spreadDeg = num(x, where, "spread");
     if (auto x = v["direction"]; x.present()) p.directionDeg = num(x, where, "direction");
     if (auto x = v["gravity"]; x.present()) p.gravity = num(x, where, "gravity");
     if (auto x = v["size"]; x.present()) p.size = num(x, where, "size");
-    if (auto x = v["max"]; x.present()) p.maxParticles = int(num(x, where, "max"));
-    if (auto x = v["order"]; x.present()) p.sortingOrder = int(num(x, where, "order"));
+    if (auto x = v["max"]; x.present()) p.maxParticles = integer(x, where, "max", 0, 100000);
+    if (auto x = v["order"]; x.present()) p.sortingOrder = integer(x, where, "order", -32768, 32767);
     if (auto x = v["playing"]; x.present()) p.playing = boolean(x, where, "playing");
     p.seed = static_cast<uint32_t>(std::hash<std::string>{}(where));
 }
@@ -186,7 +187,7 @@ void Builder::animator(Object& o, DataNode v, const std::string& where) {
     if (auto x = v["enabled"]; x.present()) a.enabled = boolean(x, where, "enabled");
     if (const DataNode params = v["params"]; params.present()) {
         if (!params.is_object()) fail(where, "\"params\" must be an object");
-        params.forEachMember([&](const std::string& k, DataNode val) { a.setInt(k, int(num(val, where, "params"))); });
+        params.forEachMember([&](const std::string& k, DataNode val) { a.setInt(k, integer(val, where, "params", std::numeric_limits<int>::min(), std::numeric_limits<int>::max())); });
     }
     if (const DataNode clips = v["clips"]; clips.present()) {
         if (!clips.is_array()) fail(where, "\"clips\" must be a list");
@@ -212,7 +213,7 @@ void Builder::animator(Object& o, DataNode v, const std::string& where) {
         });
     }
     const DataNode current = v["current"];
-    a.current = current.present() ? int(num(current, where, "current")) : (a.clips.empty() ? -1 : 0);
+    a.current = current.present() ? integer(current, where, "current", -1, 1000000) : (a.clips.empty() ? -1 : 0);
 }
 
 void Builder::buildTween(const PendingTween& t) {
@@ -232,8 +233,8 @@ void Builder::buildTween(const PendingTween& t) {
     if (it == props.end()) fail(where, "unknown tween property \"" + pname + "\"");
     const DataNode to = j["to"];
     Vec3 end = to.is_number() ? Vec3{to.get<float>(), 0, 0} : vec3(to, where, "to");
-    TweenRef ref = engine_.tweens().to(t.target, it->second, end, num(j["duration"], where, "duration"));
-    if (auto x = j["delay"]; x.present()) ref.delay(num(x, where, "delay"));
+    TweenRef ref = engine_.tweens().to(t.target, it->second, end, numIn(j["duration"], where, "duration", 0, 3600));
+    if (auto x = j["delay"]; x.present()) ref.delay(numIn(x, where, "delay", 0, 3600));
     if (auto x = j["ease"]; x.present()) {
         const std::string name = str(x, where, "ease");
         auto e = easeFromName(name);
@@ -247,7 +248,7 @@ void Builder::buildTween(const PendingTween& t) {
             if (l == "yoyo") lt = LoopType::Yoyo;
             else if (l != "restart") fail(where, "\"loopType\" must be restart or yoyo");
         }
-        ref.loops(int(num(loops, where, "loops")), lt);
+        ref.loops(integer(loops, where, "loops", -1, 1000000), lt);
     }
     const DataNode id = j["id"];
     if (id.present()) ref.id(str(id, where, "id"));

@@ -135,6 +135,14 @@ TEST(SceneLoad, FaultsNameFileObjectAndCulprit) {
         {R"({"objects": [{"name": "A", "colour": 1}]})", "/A: unknown key \"colour\""},
         {R"({"objects": [{"name": "A", "prefab": "Missing"}]})", "unknown prefab \"Missing\""},
         {R"({"objects": [ {"name": "A",, } ]})", "not valid JSON"},
+        {R"({"objects": [{"name": "A", "tweens": [{"prop": "scale", "to": [1, 1], "duration": -1}]}]})",
+         "/A: \"duration\" must be between 0 and 3600, got -1"},
+        {R"({"objects": [{"name": "A", "tweens": [{"prop": "scale", "to": [1, 1], "duration": 1, "loops": 1e20}]}]})",
+         "/A: \"loops\" must be between -1 and 1000000"},
+        {R"({"objects": [{"name": "A", "tweens": [{"prop": "scale", "to": [1, 1], "duration": 1, "loops": 2.5}]}]})",
+         "/A: \"loops\" must be a whole number"},
+        {R"({"objects": [{"name": "A", "canvas": {"order": 1e12}}]})", "/A: \"order\" must be between"},
+        {R"({"objects": [{"name": "A", "pos": [1e300, 0]}]})", "out of range"},
     };
     for (const auto& c : cases) {
         Fixture fx;
@@ -145,6 +153,48 @@ TEST(SceneLoad, FaultsNameFileObjectAndCulprit) {
         EXPECT_NE(err->find(c.expect), std::string::npos) << *err;
         EXPECT_EQ(fx.engine().scene(), nullptr); // nothing replaced
     }
+}
+
+// A prefab holding an instance of itself, directly or through another, and
+// deep plain nesting are faults, never an unbounded recursion.
+TEST(SceneLoad, SelfContainingPrefabsAndDeepNestingAreFaults) {
+    struct Case { const char* prefabs[2][2]; std::string scene; const char* expect; };
+    std::string deep, ok;
+    for (int i = 0; i < 300; ++i) deep += R"({"name": "N", "children": [)";
+    deep += R"({"name": "Leaf"})";
+    for (int i = 0; i < 300; ++i) deep += "]}";
+    for (int i = 0; i < 200; ++i) ok += R"({"name": "N", "children": [)";
+    ok += R"({"name": "Leaf"})";
+    for (int i = 0; i < 200; ++i) ok += "]}";
+    const Case cases[] = {
+        {{{"Loop", R"({"object": {"name": "L", "children": [{"prefab": "Loop"}]}})"}, {nullptr, nullptr}},
+         R"({"objects": [{"prefab": "Loop"}]})", "prefab \"Loop\" contains itself"},
+        {{{"Ping", R"({"object": {"name": "P", "children": [{"name": "x", "children": [{"prefab": "Pong"}]}]}})"},
+          {"Pong", R"({"object": {"name": "Q", "children": [{"prefab": "Ping"}]}})"}},
+         R"({"objects": [{"prefab": "Ping"}]})", "prefab \"Ping\" contains itself"},
+        {{{"Self", R"({"object": {"prefab": "Self", "name": "S"}})"}, {nullptr, nullptr}},
+         R"({"objects": [{"prefab": "Self"}]})", "prefab \"Self\" derives from itself"},
+        {{{nullptr, nullptr}, {nullptr, nullptr}}, R"({"objects": [)" + deep + "]}",
+         "objects nested deeper than 256 levels"},
+    };
+    for (const auto& c : cases) {
+        Fixture fx;
+        for (const auto& pf : c.prefabs)
+            if (pf[0]) fx.writeFile(std::string("prefabs/") + pf[0] + ".json", pf[1]);
+        fx.writeScene("Bad", c.scene);
+        auto err = fx.engine().loadSceneNow("Bad");
+        ASSERT_TRUE(err.has_value()) << c.expect;
+        EXPECT_NE(err->find(c.expect), std::string::npos) << *err;
+        EXPECT_EQ(fx.engine().scene(), nullptr);
+    }
+    // The same prefab side by side, or nested in another, is no loop; 200 levels load.
+    Fixture fx;
+    fx.writeFile("prefabs/Leaf.json", R"({"object": {"name": "Leaf"}})");
+    fx.writeFile("prefabs/Pair.json", R"({"object": {"name": "Pair", "children": [{"prefab": "Leaf"}, {"prefab": "Leaf"}]}})");
+    fx.writeScene("Fine", R"({"objects": [{"prefab": "Pair"}, {"prefab": "Pair"}, )" + ok + "]}");
+    EXPECT_EQ(fx.engine().loadSceneNow("Fine"), std::nullopt);
+    ASSERT_NE(fx.engine().scene(), nullptr);
+    EXPECT_NE(fx.engine().find("Leaf"), nullptr);
 }
 
 TEST(SceneLoad, PrefabsTakeParameters) {
