@@ -11,7 +11,9 @@
 #include "game/presentation/blink_animation.hpp"
 #include "game/presentation/small_effects.hpp"
 #include "game/presentation/sound_settings.hpp"
+#include "game/results/result_final_scene.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
+#include "game/styling/rewards_route.hpp"
 
 namespace game {
 
@@ -44,6 +46,8 @@ void registerGame(engine::Registry& registry) {
     registerBgSoundScript(registry);
     registerAudioSwitches(registry);
     registerMakeupDressup(registry);
+    registerRewardsRoute(registry);
+    registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
 }
 
 } // namespace game

@@ -34,6 +34,13 @@ inline constexpr std::string_view SavedDate = "SavedDate";
 inline std::string dayTask(int day, int slot) {
     return "Day" + std::to_string(day) + "_Task" + std::to_string(slot);
 }
+// Task counters raised by the result screen (gems paid, chests pressed).
+inline constexpr std::string_view Gems1200 = "Gems1200";
+inline constexpr std::string_view Gems2000 = "Gems2000";
+inline constexpr std::string_view Gems3000 = "Gems3000";
+inline constexpr std::string_view Gems4000 = "4000Gems";
+inline constexpr std::string_view ChestBox3 = "3ChestBox";
+inline constexpr std::string_view Chests6 = "6Chests";
 
 // Settings
 inline constexpr std::string_view SoundState = "SoundState";

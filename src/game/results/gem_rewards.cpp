@@ -1,0 +1,110 @@
+#include "engine/services/random.hpp"
+#include "engine/store/prefs.hpp"
+#include "game/core/gems.hpp"
+#include "game/core/keys.hpp"
+#include "game/results/result_final_scene.hpp"
+
+namespace game {
+
+namespace detail_gem_rewards {
+/// The day's gem task counter: raised by each result while below its cap.
+struct GemCounter {
+    int day;
+    std::string_view key;
+    int cap;
+    std::string_view logPrefix; ///< empty: the bare number, logged again after the cap
+};
+constexpr GemCounter kCounters[] = {
+    {1, keys::Gems1200, 1200, ""},
+    {3, keys::Gems2000, 2000, "Gems2000="},
+    {4, keys::Gems3000, 3000, "Gems3000="},
+    {7, keys::Gems4000, 4000, "4000Gems="},
+};
+} // namespace detail_gem_rewards
+
+int ResultFinal_Scene::pay(int amount) {
+    // The gem bar keeps what it showed: the collection (or the chest's flight)
+    // refreshes it when the gems arrive.
+    Object* count = child(GemsBar, 1);
+    const std::string shown = engine::textOf(count) ? engine::textOf(count)->text : std::string();
+    const int balance = Gems(engine()).add(amount);
+    setText(count, shown);
+    return balance;
+}
+
+Sequence ResultFinal_Scene::Dim_Wait() {
+    co_await wait(1.5);
+
+    show(DimScreen);
+    playParticles(ChestParticles);
+    sound(11);
+    scaleTo(TreasureBox, {1, 1, 0}, 0.9f).ease(Ease::BackOut);
+    co_await wait(0.97);
+
+    engine().tweens().to(ChestParticles, TweenProp::PositionY, 0.29f, 0.6f).ease(Ease::BackIn);
+    engine().tweens().to(TreasureBox, TweenProp::PositionY, 0.f, 0.6f).ease(Ease::BackIn);
+    co_await wait(0.4);
+
+    sound(9);
+    co_await wait(0.3);
+
+    helper = true;
+    if (auto* an = WinScrAniamtor ? WinScrAniamtor->animator() : nullptr) {
+        // "Val" picks the clip: 0 the loss animation, 1 the win animation.
+        const int clip = an->getInt("Val");
+        if (clip >= 0 && clip < int(an->clips.size())) {
+            an->current = clip;
+            an->time = 0;
+            an->fresh = true;
+        }
+        an->enabled = true;
+    }
+    Gems_fun();
+}
+
+void ResultFinal_Scene::Dimfun() { startSequence(Dim_Wait()); }
+
+void ResultFinal_Scene::Gems_fun() {
+    namespace d = detail_gem_rewards;
+    if (isWin()) GemsNo = random().range(500, 600);
+    else if (isLoss()) GemsNo = random().range(300, 350);
+
+    const int day = prefs().getInt(keys::Day);
+    for (const auto& c : d::kCounters) {
+        if (c.day != day) continue;
+        int counter = prefs().getInt(c.key);
+        if (counter >= c.cap) break;
+        counter = Gems::saturatedSum(counter, GemsNo);
+        prefs().setInt(c.key, counter);
+        log(std::string(c.logPrefix) + std::to_string(counter));
+        if (counter > c.cap) {
+            prefs().setInt(c.key, c.cap);
+            if (c.logPrefix.empty()) log(std::to_string(c.cap));
+        }
+        break;
+    }
+
+    setText(child(child(child(DiamondWin, 0), 0), 3), std::to_string(GemsNo));
+
+    GemsWin = pay(GemsNo);
+    log(std::to_string(GemsWin));
+}
+
+Sequence ResultFinal_Scene::GetGems_Btn() {
+    Object* collect = child(DiamondWin, 1);
+    if (!collect || !collect->activeSelf()) co_return; // collected already
+    sound(3);
+    hide(collect);
+    ++val;
+    log(std::to_string(val));
+    playParticles(GemFly);
+    Object* icon = child(GemsBar, 0);
+    if (icon) moveLocal(GemFly, {icon->position().x, icon->position().y, 0}, 0.5f).ease(Ease::BounceOut);
+    co_await wait(0.5);
+
+    stopParticles(GemFly);
+    setText(child(GemsBar, 1), std::to_string(Gems(engine()).balance()));
+    if (isLoss()) funCompleted();
+}
+
+} // namespace game

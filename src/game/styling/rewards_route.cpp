@@ -1,0 +1,55 @@
+#include "game/styling/rewards_route.hpp"
+
+#include "engine/registry.hpp"
+#include "engine/store/prefs.hpp"
+#include "game/core/keys.hpp"
+#include "game/styling/makeup_dressup_script.hpp"
+
+namespace game {
+
+namespace detail_rewards_route {
+constexpr const char* kFallbackName = "Rival";
+} // namespace detail_rewards_route
+
+std::string RewardsRoute::rivalName(const std::string& icon) const {
+    for (size_t i = 0; i < RivalIcons.size() && i < RivalNames.size(); ++i)
+        if (RivalIcons[i] == icon) return RivalNames[i];
+    return detail_rewards_route::kFallbackName;
+}
+
+void RewardsRoute::Rewards() {
+    if (pressed_) return;
+    auto* stage = Controller ? Controller->behaviour<MakeupDressup_Script>() : nullptr;
+    if (!stage) {
+        log("RewardsRoute: no styling controller; the rewards stay closed");
+        return;
+    }
+    pressed_ = true;
+    gm().Char1_Score = std::to_string(stage->TotalScore_Char1);
+    gm().Char2_Score = std::to_string(stage->TotalScore_Char2);
+    const std::string icon = prefs().getString(keys::RandomCharIcon);
+    gm().RandomChar_Name = rivalName(icon);
+    if (gm().RandomChar_Name == detail_rewards_route::kFallbackName)
+        log("RewardsRoute: no display name for rival portrait \"" + icon + "\"");
+    loadScene("Result");
+}
+
+void RewardsRoute::checkLayout(std::vector<std::string>& problems) const {
+    if (!Controller || !Controller->behaviour<MakeupDressup_Script>())
+        problems.push_back("RewardsRoute: Controller has no MakeupDressup_Script");
+    if (RivalIcons.size() != RivalNames.size())
+        problems.push_back("RewardsRoute: RivalIcons and RivalNames differ in length");
+    if (!engine::buttonOf(object())) problems.push_back("RewardsRoute: its object has no button");
+}
+
+void registerRewardsRoute(engine::Registry& registry) {
+    using T = RewardsRoute;
+    registry.type<T>("RewardsRoute")
+        .field("Controller", &T::Controller)
+        .field("RivalIcons", &T::RivalIcons)
+        .field("RivalNames", &T::RivalNames)
+        .handler("Rewards", &T::Rewards)
+        .check(&T::checkLayout);
+}
+
+} // namespace game
