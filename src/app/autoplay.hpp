@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,11 @@ public:
     /// With --shots: renders the current frame to `<dir>/<NN>-<label>.png`.
     void screenshot(std::string_view label);
 
+    /// A contest whose judging is over while its rewards are taken on the
+    /// result screen; the result screen's player finishes it.
+    void holdContest(ContestResult r) { held_ = std::move(r); }
+    std::optional<ContestResult>& heldContest() { return held_; }
+
     int wins() const { return wins_; }
     int losses() const { return losses_; }
     int draws() const { return draws_; }
@@ -67,6 +73,7 @@ private:
     int done_ = 0, wins_ = 0, losses_ = 0, draws_ = 0, gems_ = 0;
     int shots_ = 0;
     bool toldNoRenderer_ = false;
+    std::optional<ContestResult> held_;
 };
 
 /// The built-in player: looks at the screens every frame and clicks or calls
@@ -87,6 +94,10 @@ std::unique_ptr<Player> makePlayer();
 /// The styling stage's part of the player (autoplay_styling.cpp); it acts only
 /// in styling scenes and reports each contest when it presses Next.
 std::unique_ptr<Player> makeStylingPlayer();
+
+/// The result screen's part of the player (autoplay_result.cpp): takes the
+/// rewards and the chests, goes home, and finishes the held contest.
+std::unique_ptr<Player> makeResultPlayer();
 
 /// Whether a scene is a styling scene (the styling stage and its judging).
 bool isStylingScene(std::string_view sceneName);

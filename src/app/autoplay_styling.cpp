@@ -75,7 +75,7 @@ private:
     /// then a locked one that can be bought or watched.
     Object* chooseItem(engine::Engine& e);
     bool wearing(int n, const Object* button) const;
-    void reportContest(engine::Engine& e, AutoplayRun& run);
+    ContestResult judgedContest(engine::Engine& e) const;
 
     Step step_ = Step::Arrive;
     game::MakeupDressup_Script* controller_ = nullptr;
@@ -133,7 +133,7 @@ Object* StylingPlayer::chooseItem(engine::Engine& e) {
     return from[rng_() % from.size()];
 }
 
-void StylingPlayer::reportContest(engine::Engine& e, AutoplayRun& run) {
+ContestResult StylingPlayer::judgedContest(engine::Engine& e) const {
     const auto& c = *controller_;
     ContestResult r;
     r.mode = mode_;
@@ -152,7 +152,7 @@ void StylingPlayer::reportContest(engine::Engine& e, AutoplayRun& run) {
     r.gemsAfter = game::Gems(e).balance();
     r.spent = spent_;
     r.rewards.push_back({"award", r.gemsAfter - gemsAtSubmit_});
-    run.finishContest(r);
+    return r;
 }
 
 void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
@@ -284,8 +284,16 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
         return;
     case Step::Judging:
         if (!visible(c.NextButton)) return;
-        reportContest(e, run);
-        if (run.contestsDone() < run.contestsWanted()) e.click(c.NextButton);
+        // The rewards come first, as a person takes them; a scene without the
+        // rewards control ends the contest at its judging.
+        if (Object* rewards = engine::descend(c.NextButton, "RewardsControl"); visible(rewards)) {
+            run.holdContest(judgedContest(e));
+            run.screenshot("judging");
+            e.click(rewards);
+        } else {
+            run.finishContest(judgedContest(e));
+            if (run.contestsDone() < run.contestsWanted()) e.click(c.NextButton);
+        }
         step_ = Step::Done;
         return;
     case Step::Done:

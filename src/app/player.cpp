@@ -6,21 +6,23 @@ namespace app {
 namespace detail_player {
 
 /// The whole game as a person plays it: the road's screens (menu, mode list,
-/// versus screen) and then the styling stage with its judging.
+/// versus screen), the styling stage with its judging, and the rewards.
 class GamePlayer final : public Player {
 public:
-    GamePlayer() : styling_(makeStylingPlayer()) {}
+    GamePlayer() : styling_(makeStylingPlayer()), result_(makeResultPlayer()) {}
     std::string name() const override { return "game"; }
     void act(engine::Engine& engine, AutoplayRun& run) override {
         // The styling part sees every frame: leaving a styling scene is what
         // readies it for the next contest.
         styling_->act(engine, run);
+        result_->act(engine, run);
         if (!RoadDriver::inStylingStage(engine)) road_.act(engine, run);
     }
 
 private:
     RoadDriver road_;
     std::unique_ptr<Player> styling_;
+    std::unique_ptr<Player> result_;
 };
 
 } // namespace detail_player

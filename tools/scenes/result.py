@@ -73,7 +73,7 @@ def reward_box(name, art, amount, handler, x):
     return {"name": name, "pos": [x, -0.6], "sprite": sprite(art, 52), "children": [
         {"name": "Box", "children": [{"name": "Face", "children": [
             {"name": "Shine"}, {"name": "Glint"}, {"name": "Spark"},
-            {"name": "Amount", "pos": [0.35, -1.06], "text": text(amount, 0.55, CREAM, order=53)}]}]},
+            {"name": "Amount", "pos": [0.42, -1.06], "text": text(amount, 0.48, CREAM, order=53)}]}]},
         {"name": "Collect", "pos": [0, -2.75], "sprite": sprite("Btn_Collect", 53),
          "button": {"interactable": False, "onClick": [call(handler)]},
          "children": [{"name": "Label", "pos": [0, 0.02], "text": text("Collect", 0.5, WHITE, order=54)}]},
@@ -82,13 +82,13 @@ def reward_box(name, art, amount, handler, x):
 
 
 def win_panel():
-    return {"name": "WinObject", "pos": [0, -0.6], "scale": [0, 0, 1], "sprite": sprite("WinPanel", 50),
-            "tweens": [{"id": "panel_in", "prop": "scale", "to": [0.95, 0.95, 1], "duration": 0.5,
+    return {"name": "WinObject", "pos": [0, -1.2], "scale": [0, 0, 1], "sprite": sprite("WinPanel", 50),
+            "tweens": [{"id": "panel_in", "prop": "scale", "to": [0.85, 0.85, 1], "duration": 0.5,
                         "ease": "backOut", "paused": True}],
             "children": [
                 {"name": "Rays", "pos": [0, -0.5], "scale": 1.1, "sprite": sprite("Rays", 51, color=[1, 1, 1, 0.55])},
                 reward_box("DiamondWin", "DiamondWin", "0", "GetGems_Btn", -2.15),
-                reward_box("KeyWin", "KeyWin", "+1", "Keyfun", 2.15),
+                reward_box("KeyWin", "KeyWin", "", "Keyfun", 2.15),
                 {"name": "CloseBtn", "active": False, "pos": [4.55, 5.05], "sprite": sprite("Btn_Close", 55),
                  "button": {"onClick": [call("CloseTB_fun")]}}]}
 
@@ -102,7 +102,6 @@ def chest_room():
     shelves = [{"name": "Shelf%d" % (r + 1), "pos": [0, y - 2.98], "sprite": sprite("ChestShelf", 81)}
                for r, y in enumerate(ys)]
     return {"name": "ChestRoomm", "active": False, "sprite": sprite("BG_ChestRoom", 80), "children": [
-        {"name": "Title", "pos": [0, 7.45], "text": text("TREASURE", 0.75, CREAM, order=81)},
         {"name": "Hint", "pos": [0, -6.6], "text": text("Tap three chests", 0.45, CREAM, order=81)},
     ] + shelves + [{"name": "TreasurePanel", "children": chests}]}
 
@@ -200,7 +199,7 @@ def scene():
         {"name": "Arrow", "pos": [8.0, -8.2], "sprite": sprite("Arrow", 90), "button": {"onClick": [call("Arrow_CloseBtn")]}},
         {"name": "ArrrowIn_Dummy", "pos": [3.9, -8.2]},
         {"name": "Flying", "children": [
-            {"name": "WinKeyMove", "pos": [2.05, -0.35], "scale": [0, 0, 1], "sprite": sprite("Icon_Key", 98)},
+            {"name": "WinKeyMove", "pos": [1.83, -1.45], "scale": [0, 0, 1], "sprite": sprite("Icon_Key", 98)},
             particles("GemFly", [0, 0], "Icon_Gem", 98, size=0.4, rate=30, lifetime=0.5, speed=0.8)]},
     ] + bars() + [
         {"name": "WinScrAniamtor", "animator": {"enabled": False, "params": {"Val": 0}, "current": 0,
