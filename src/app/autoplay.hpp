@@ -92,8 +92,10 @@ public:
 /// styling stage and the judging.
 std::unique_ptr<Player> makePlayer();
 /// The styling stage's part of the player (autoplay_styling.cpp); it acts only
-/// in styling scenes and reports each contest when it presses Next.
-std::unique_ptr<Player> makeStylingPlayer();
+/// in styling scenes. It reports each contest when it presses Next, or, when
+/// `takesRewards`, presses the rewards control and holds the contest for the
+/// result screen's player.
+std::unique_ptr<Player> makeStylingPlayer(bool takesRewards = false);
 
 /// The result screen's part of the player (autoplay_result.cpp): takes the
 /// rewards and the chests, goes home, and finishes the held contest.

@@ -6,7 +6,7 @@
 // Next. Outside those scenes it does nothing, so the whole-game player can
 // hand the styling scenes to it:
 //
-//     std::unique_ptr<Player> makeStylingPlayer();   // declared in autoplay.hpp
+//     std::unique_ptr<Player> makeStylingPlayer(bool takesRewards);   // declared in autoplay.hpp
 //
 // It only looks at the screen (objects, tags, texts, the gem balance) and
 // clicks buttons; the judging's scores are read from the controller once the
@@ -55,6 +55,7 @@ uint32_t contestSeed(uint64_t runSeed, int contest) {
 
 class StylingPlayer final : public Player {
 public:
+    explicit StylingPlayer(bool takesRewards) : takesRewards_(takesRewards) {}
     std::string name() const override { return "styling"; }
     void act(engine::Engine& e, AutoplayRun& run) override;
 
@@ -90,6 +91,7 @@ private:
     int gemsAtSubmit_ = 0;       ///< the balance when the look was submitted
     std::string mode_;
     std::minstd_rand rng_{20240611};
+    bool takesRewards_;          ///< the result screen's player finishes the contest
 };
 
 Object* StylingPlayer::categoryButton(int n) const {
@@ -284,9 +286,9 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
         return;
     case Step::Judging:
         if (!visible(c.NextButton)) return;
-        // The rewards come first, as a person takes them; a scene without the
-        // rewards control ends the contest at its judging.
-        if (Object* rewards = engine::descend(c.NextButton, "RewardsControl"); visible(rewards)) {
+        // The rewards come first, as a person takes them, when the result
+        // screen's player is there to finish the contest.
+        if (Object* rewards = engine::descend(c.NextButton, "RewardsControl"); takesRewards_ && visible(rewards)) {
             run.holdContest(judgedContest(e));
             run.screenshot("judging");
             e.click(rewards);
@@ -303,6 +305,8 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
 
 } // namespace detail_autoplay_styling
 
-std::unique_ptr<Player> makeStylingPlayer() { return std::make_unique<detail_autoplay_styling::StylingPlayer>(); }
+std::unique_ptr<Player> makeStylingPlayer(bool takesRewards) {
+    return std::make_unique<detail_autoplay_styling::StylingPlayer>(takesRewards);
+}
 
 } // namespace app

@@ -9,7 +9,7 @@ namespace detail_player {
 /// versus screen), the styling stage with its judging, and the rewards.
 class GamePlayer final : public Player {
 public:
-    GamePlayer() : styling_(makeStylingPlayer()), result_(makeResultPlayer()) {}
+    GamePlayer() : styling_(makeStylingPlayer(true)), result_(makeResultPlayer()) {}
     std::string name() const override { return "game"; }
     void act(engine::Engine& engine, AutoplayRun& run) override {
         // The styling part sees every frame: leaving a styling scene is what

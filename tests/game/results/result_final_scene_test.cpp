@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/store/prefs.hpp"
+#include "game/core/keys.hpp"
+#include "game/game_fixture.hpp"
+#include "game/results/result_final_scene.hpp"
+
+namespace {
+
+using game::ResultFinal_Scene;
+
+TEST(ResultScreen, NamesOfNineOrTenUnitsAreCut) {
+    const struct { const char* name; const char* shown; } cases[] = {
+        {"", ""},
+        {"Mira", "Mira"},
+        {"Alexandra", "Alexandr..."},      // 9
+        {"Margaretta", "Margaret..."},     // 10
+        {"Christabell", "Christabell"},    // 11
+        {"Anaïs-Léa", "Anaïs-Lé..."},      // 9 units, two of them two bytes
+        {"Zoë\xF0\x9F\x92\x96\xF0\x9F\x92\x96\xF0\x9F\x92\x96", "Zoë\xF0\x9F\x92\x96\xF0\x9F\x92\x96..."}, // 3 + 3 pairs = 9 units
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResultFinal_Scene::shortName(c.name), c.shown) << c.name;
+}
+
+TEST(ResultScreen, ScoresParseOrReadAsZero) {
+    const struct { const char* text; float value; } cases[] = {
+        {"18", 18}, {"22.5", 22.5f}, {"-3", -3}, {"", 0}, {"abc", 0}, {"12abc", 0}, {"7 ", 7},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(ResultFinal_Scene::parseScore(c.text), c.value) << c.text;
+}
+
+/// The real scene: with three keys the close opens the chest room.
+class ResultFixture : public spinetest::SpineFixture {
+public:
+    ResultFixture() {
+        prefs.setInt(game::keys::StartVal, 1);
+        prefs.setInt(game::keys::KeyVal, 3);
+        prefs.setInt(game::keys::GemsTotal, 100);
+        gm().resetForTests();
+        gm().Char1_Score = "20";
+        gm().Char2_Score = "10";
+        load("Result");
+        frames(1);
+        screen = e().findBehaviour<ResultFinal_Scene>();
+    }
+    ~ResultFixture() { gm().resetForTests(); }
+    engine::Object* path(const char* p) { return e().findPath(p); }
+    int chestReward(int chest) {
+        return std::stoi(engine::textOf(engine::childOf(screen->TreasurePanel->child(size_t(chest)), 2))->text);
+    }
+    void openRoom() {
+        advance(4.4);
+        e().click(path("/WinObject/DiamondWin/Collect"));
+        e().click(path("/WinObject/KeyWin/Collect"));
+        advance(0.6);
+        ASSERT_EQ(e().click(path("/WinObject/CloseBtn")), "");
+        ASSERT_TRUE(screen->ChestRoomm->activeSelf());
+    }
+    ResultFinal_Scene* screen = nullptr;
+};
+
+TEST(ResultScreen, TheChestsShowEachRewardOnce) {
+    ResultFixture f;
+    ASSERT_NE(f.screen, nullptr);
+    std::multiset<std::string> shown;
+    for (size_t i = 0; i < f.screen->TreasurePanel->childCount(); ++i)
+        shown.insert(engine::textOf(engine::childOf(f.screen->TreasurePanel->child(i), 2))->text);
+    EXPECT_EQ(shown, (std::multiset<std::string>{"100", "200", "300", "350", "400", "450", "580", "650", "750"}));
+}
+
+TEST(ResultScreen, AChestPaysEvenWhenItsSoundsAreMissing) {
+    ResultFixture f;
+    f.openRoom();
+    const int before = f.e().prefs().getInt(game::keys::GemsTotal);
+    // A scene without its audio sources: every sound step finds nothing.
+    while (f.screen->SoundsObject->childCount() > 0) f.e().destroy(f.screen->SoundsObject->child(0));
+    f.frames(1);
+    ASSERT_EQ(f.e().click(f.path("/ChestRoomm/TreasurePanel/Chest4/ChestBtn")), "");
+    f.advance(3.7);
+    EXPECT_EQ(f.e().prefs().getInt(game::keys::GemsTotal), before + f.chestReward(3));
+    EXPECT_EQ(f.screen->BoxNo, 1);
+    EXPECT_EQ(engine::textOf(engine::childOf(f.screen->GemsBar, 1))->text, std::to_string(before + f.chestReward(3)));
+}
+
+TEST(ResultScreen, QuickPressesEachHideTheirOwnKey) {
+    ResultFixture f;
+    f.openRoom();
+    engine::Object* keys = f.screen->KeysObject;
+    for (const char* chest : {"Chest1", "Chest2", "Chest3"}) {
+        ASSERT_EQ(f.e().click(f.path((std::string("/ChestRoomm/TreasurePanel/") + chest + "/ChestBtn").c_str())), "");
+        f.advance(0.1);
+    }
+    // 0.5 s after the first press only its key is gone; each goes 0.47 s after its own press.
+    f.advance(0.2);
+    EXPECT_FALSE(keys->child(1)->activeSelf());
+    EXPECT_TRUE(keys->child(2)->activeSelf());
+    EXPECT_TRUE(keys->child(3)->activeSelf());
+    f.advance(0.2);
+    EXPECT_FALSE(keys->child(2)->activeSelf());
+    EXPECT_FALSE(keys->child(3)->activeSelf());
+    EXPECT_EQ(f.e().prefs().getInt(game::keys::KeyVal), 0);
+    for (size_t slot = 0; slot < 3; ++slot) {
+        EXPECT_FALSE(f.screen->KeyBar->child(slot)->activeSelf()) << slot;
+        EXPECT_TRUE(f.screen->KeyBar->child(slot + 3)->activeSelf()) << slot;
+    }
+    f.advance(3.5);
+    EXPECT_EQ(f.screen->BoxNo, 3);
+    EXPECT_EQ(f.e().prefs().getInt(game::keys::GemsTotal),
+              100 + f.screen->GemsNo + f.chestReward(0) + f.chestReward(1) + f.chestReward(2));
+}
+
+} // namespace
