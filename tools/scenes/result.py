@@ -44,14 +44,19 @@ def call(handler, target=CTRL, behaviour=BEH, args=None):
     return b
 
 
+# The bars sit below the top banner advert (the top 1.6 units of the screen).
+BAR_Y = ([-3.75, 7.9], [3.8, 7.9])
+BAR_SCALE = [0.85, 0.85, 1]
+
+
 def bars():
     slots = [-0.9, 0, 0.9]
-    key_bar = {"name": "KeyBar", "pos": [-3.55, 8.45], "sprite": sprite("KeyBarBg", 95), "children":
+    key_bar = {"name": "KeyBar", "pos": BAR_Y[0], "scale": BAR_SCALE, "sprite": sprite("KeyBarBg", 95), "children":
                [{"name": "Key%d" % (i + 1), "active": False, "pos": [x, 0], "sprite": sprite("Icon_Key", 97)}
                 for i, x in enumerate(slots)] +
                [{"name": "Empty%d" % (i + 1), "pos": [x, 0], "sprite": sprite("KeySlotEmpty", 96)}
                 for i, x in enumerate(slots)]}
-    gems_bar = {"name": "GemsBar", "pos": [3.6, 8.45], "sprite": sprite("GemsBarBg", 95), "children": [
+    gems_bar = {"name": "GemsBar", "pos": BAR_Y[1], "scale": BAR_SCALE, "sprite": sprite("GemsBarBg", 95), "children": [
         {"name": "GemIcon", "pos": [-1.1, 0], "sprite": sprite("Icon_Gem", 97)},
         {"name": "GemsText", "pos": [0.35, -0.02], "text": text("0", 0.55, CREAM, order=97)}]}
     return [key_bar, gems_bar]
