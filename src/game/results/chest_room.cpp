@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "engine/resources.hpp"
 #include "engine/store/prefs.hpp"

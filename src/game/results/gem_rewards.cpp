@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+
 #include "engine/services/random.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"

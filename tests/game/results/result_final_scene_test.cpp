@@ -115,3 +115,31 @@ TEST(ResultScreen, QuickPressesEachHideTheirOwnKey) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ResultScreen, TheLayoutCheckNamesWhatIsBroken) {
+    spinetest::SpineFixture f;
+    f.load("Result");
+    auto* screen = f.e().findBehaviour<ResultFinal_Scene>();
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::string> problems;
+    screen->checkLayout(problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+
+    f.e().destroy(screen->SoundsObject->child(12));
+    f.e().destroy(screen->TreasurePanel->child(4)->child(0)->child(5)); // chest 5's keyhole
+    if (auto* an = screen->WinScrAniamtor->animator()) an->enabled = true;
+    f.frames(1);
+    problems.clear();
+    screen->checkLayout(problems);
+    auto has = [&](const std::string& part) {
+        for (auto& p : problems) if (p.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("SoundsObject needs 13 children")) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(has("chest 4: its button needs children 0 to 5")) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(has("WinScrAniamtor needs an animator that starts disabled")) << ::testing::PrintToString(problems);
+}
+
+} // namespace
