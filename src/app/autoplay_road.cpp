@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/services/random.hpp"
+#include "game/styling/modes.hpp"
 
 namespace app {
 
@@ -38,7 +39,11 @@ private:
 
 } // namespace detail_autoplay_road
 
-bool isStylingScene(std::string_view name) { return name == "Mode1" || name == "Mode4" || name == "Mode5"; }
+bool isStylingScene(std::string_view name) {
+    for (const game::Mode& m : game::modes())
+        if (m.scene == name) return true;
+    return false;
+}
 
 bool RoadDriver::inStylingStage(const engine::Engine& e) { return e.scene() && isStylingScene(e.scene()->name()); }
 
