@@ -143,6 +143,7 @@ public:
     void checkLayout(std::vector<std::string>& problems) const;
 
 private:
+    engine::SequenceHandle panelSlide_; ///< the category bar's running scroll slide
     // The field `show` hides GameBehaviour::show in this class: call that one qualified.
 
     /// The row of the mode, taken from `ThemeName` when the stage starts.

@@ -148,7 +148,10 @@ void MakeupDressup_Script::mainpanel_buttons(int pressednumber) {
     Object* scroll = nullptr;
     if (category && !dress) scroll = d::at(mainselectionscroll, rowOf(*category).scroll);
     else if (dress && m.dressSlot) scroll = dressScroll(*m.dressSlot);
-    if (scroll) startSequence(MUAutoScroll(scroll, 1, 0, 0.7f));
+    // One slide at a time: the previous category's, still running, would keep
+    // writing its hidden view while this one slides.
+    panelSlide_.stop();
+    if (scroll) panelSlide_ = startSequence(MUAutoScroll(scroll, 1, 0, 0.7f));
 
     if (pressednumber >= int(kCategoryCount)) return;
     tweenCharacter(category && faceView(*category, m.family) ? m.face : m.styling, 0.5f, true);
