@@ -26,7 +26,9 @@ bool WheelDriver::act(engine::Engine& e, AutoplayRun& run) {
         spun_ = started_ = shot_ = false;
     }
     if (scene == game::kTitleScene) {
-        if (!shot_ && e.find("BarLoading")) {
+        // Once the bar is half full.
+        engine::Object* fill = e.findPath("/Canvas/BarLoading/#0");
+        if (!shot_ && fill && fill->activeInHierarchy() && fill->image() && fill->image()->fillAmount >= 0.5f) {
             run.screenshot("title");
             shot_ = true;
         }
