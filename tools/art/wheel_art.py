@@ -17,7 +17,7 @@ def write_wheel(G):
         return G.card(TILE_W, TILE_H, frame, inner, 40) + [
             G.circ(160, 172, 112, G.shade(inner, -0.08), None, opacity=0.9),
             G.g(picture, transform="translate(40,52)"),
-            G.rect(40, 318, 240, 74, 37, G.shade(frame, -0.2), OUT, 3, opacity=0.9)]
+            G.rect(40, 318, 240, 74, 37, G.shade(frame, -0.45), OUT, 3)]
 
     # pictures drawn in a 240x240 box
     rings = [G.circ(92, 132, 52, None, OUT, 22), G.circ(92, 132, 52, None, P["gold"], 12),
