@@ -1,5 +1,8 @@
 #include "game/prematch/theme_wheel/select_theme_script.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/registry.hpp"
 #include "engine/services/random.hpp"
 #include "engine/store/prefs.hpp"
