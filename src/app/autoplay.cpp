@@ -28,7 +28,11 @@ void AutoplayRun::finishContest(const ContestResult& r) {
     gems_ = r.gemsAfter;
     auto pair = [](const int s[2]) { return std::to_string(s[0]) + "-" + std::to_string(s[1]); };
     const int total[2] = {r.dress[0] + r.makeup[0] + r.jewellery[0], r.dress[1] + r.makeup[1] + r.jewellery[1]};
-    out_ << "contest: " << done_ << " mode=" << r.mode << " dress=" << pair(r.dress) << " makeup=" << pair(r.makeup)
+    out_ << "contest: " << done_ << " mode=" << r.mode;
+    if (!via_.empty()) out_ << " via=" << via_ << " theme=" << theme_;
+    via_.clear();
+    theme_.clear();
+    out_ << " dress=" << pair(r.dress) << " makeup=" << pair(r.makeup)
          << " jewellery=" << pair(r.jewellery) << " total=" << pair(total) << " outcome=" << outcome
          << " gems=" << r.gemsBefore << "->" << r.gemsAfter << " spent=" << r.spent;
     for (const Reward& w : r.rewards) out_ << ' ' << w.name << '=' << w.gems;

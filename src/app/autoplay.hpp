@@ -49,6 +49,9 @@ public:
     /// Reports a finished contest: prints its `contest:` line and, with
     /// --shots, a screenshot.
     void finishContest(const ContestResult& r);
+    /// The route the coming contest took (`via=wheel theme=<word>` after its
+    /// mode on the `contest:` line); reported once, with that contest.
+    void setRoute(std::string via, std::string theme) { via_ = std::move(via); theme_ = std::move(theme); }
     /// Prints a line of the player's own, as `autoplay: <text>`.
     void note(std::string_view text);
     /// With --shots: renders the current frame to `<dir>/<NN>-<label>.png`.
@@ -73,6 +76,7 @@ private:
     int done_ = 0, wins_ = 0, losses_ = 0, draws_ = 0, gems_ = 0;
     int shots_ = 0;
     bool toldNoRenderer_ = false;
+    std::string via_, theme_;
     std::optional<ContestResult> held_;
 };
 

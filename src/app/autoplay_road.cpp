@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/services/random.hpp"
+#include "game/styling/modes.hpp"
 
 namespace app {
 
@@ -38,7 +39,11 @@ private:
 
 } // namespace detail_autoplay_road
 
-bool isStylingScene(std::string_view name) { return name == "Mode1" || name == "Mode4" || name == "Mode5"; }
+bool isStylingScene(std::string_view name) {
+    for (const game::Mode& m : game::modes())
+        if (m.scene == name) return true;
+    return false;
+}
 
 bool RoadDriver::inStylingStage(const engine::Engine& e) { return e.scene() && isStylingScene(e.scene()->name()); }
 
@@ -52,6 +57,7 @@ bool RoadDriver::act(engine::Engine& e, AutoplayRun& run) {
         done_ = false;
     }
     if (scene == "Splash" || scene == "Loading") return true;
+    if (wheel_.act(e, run)) return true;
     if (scene == "MainMenu") {
         // Press Play once the entrance has brought it in.
         engine::Object* play = d::visibleButton(e, "Play");
@@ -65,6 +71,10 @@ bool RoadDriver::act(engine::Engine& e, AutoplayRun& run) {
         // Let the scroll hint run, then press a mode at random.
         if (!done_ && e.time() - since_ >= 2.0) {
             if (rng_ == 0) rng_ = e.random().next() | 1;
+            if (WheelDriver::takesSurprise(run)) {
+                if (engine::Object* b = d::visibleButton(e, "Surprise"); b && e.click(b).empty()) done_ = true;
+                return true;
+            }
             const std::string mode = "Mode" + std::to_string(1 + d::pick(rng_, 5));
             if (engine::Object* b = d::visibleButton(e, mode.c_str()); b && e.click(b).empty()) {
                 done_ = true;

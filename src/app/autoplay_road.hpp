@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/autoplay.hpp"
+#include "app/autoplay_wheel.hpp"
 
 namespace app {
 
@@ -26,6 +27,7 @@ private:
     bool done_ = false;     ///< this visit's press was made
     std::string mode_;
     uint64_t rng_ = 0;      ///< the player's own draws, seeded from the game's
+    WheelDriver wheel_;     ///< the surprise route of every fifth contest
 };
 
 /// A player that goes along the road and stops at the styling stage (it does

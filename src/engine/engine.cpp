@@ -154,7 +154,10 @@ void Engine::performLoad() {
     loadRequested_ = false;
     const std::string name = pendingLoad_;
     pendingLoad_.clear();
-    if (auto err = loadSceneNow(name)) log().write("scene load failed: " + *err);
+    if (auto err = loadSceneNow(name)) {
+        log().write("scene load failed: " + *err);
+        sceneLoadFailed.emit(name, *err);
+    }
 }
 
 std::optional<std::string> Engine::loadSceneNow(const std::string& name) {
@@ -320,6 +323,7 @@ Object* Engine::instantiate(Object* original, Vec3 worldPosition, Object* parent
                 for (auto& ev : clip.events) ev.binding.target = remap(ev.binding.target);
         for (auto& b : from->behaviours_) {
             if (b->destroyed_ || !b->type_) continue;
+            // Behaviours that cannot be copied start fresh; their fields come from the original.
             auto copy = b->type_->clone(*b);
             copy->type_ = b->type_;
             copy->object_ = to;
@@ -328,7 +332,7 @@ Object* Engine::instantiate(Object* original, Vec3 worldPosition, Object* parent
             copy->destroyed_ = false;
             copy->sequences_.clear();
             copy->alive_ = std::make_shared<int>(0);
-            for (auto& f : b->type_->fields) f.set(*copy, remapValue(f.get(*copy)));
+            for (auto& f : b->type_->fields) f.set(*copy, remapValue(f.get(*b)));
             fresh.push_back(copy.get());
             to->behaviours_.push_back(std::move(copy));
         }

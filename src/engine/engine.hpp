@@ -12,6 +12,7 @@
 #include "engine/registry.hpp"
 #include "engine/scene.hpp"
 #include "engine/sequence.hpp"
+#include "engine/signal.hpp"
 #include "engine/tween/tweens.hpp"
 
 namespace engine {
@@ -104,6 +105,9 @@ public:
     void setSceneLoader(SceneLoader* loader) { loader_ = loader; }
     SceneLoader* sceneLoader() const { return loader_; }
     std::vector<LoadRecord> takeLoads();
+    /// A requested load that failed (the scene's name, the loader's error);
+    /// the old scene stays, and a slot may request another load.
+    Signal<const std::string&, const std::string&> sceneLoadFailed;
     /// Replaces the current scene with one built by code (tests).
     Scene& newScene(std::string name);
 

@@ -7,6 +7,9 @@
 #include "game/core/splash_script.hpp"
 #include "game/judging/particles_script.hpp"
 #include "game/prematch/mode_list/mode_list_script.hpp"
+#include "game/prematch/theme_wheel/select_theme_script.hpp"
+#include "game/prematch/theme_wheel/theme_start.hpp"
+#include "game/prematch/title/loading_title.hpp"
 #include "game/prematch/versus/versus_screen.hpp"
 #include "game/presentation/blink_animation.hpp"
 #include "game/presentation/small_effects.hpp"
@@ -46,6 +49,8 @@ void registerGame(engine::Registry& registry) {
     registerBgSoundScript(registry);
     registerAudioSwitches(registry);
     registerMakeupDressup(registry);
+    registerSelectTheme_Script(registry); registerThemeStart(registry);         // theme wheel
+    registerLoadingTitle(registry); registerLogoAniamtion_Script(registry);     // title animation
     registerRewardsRoute(registry);
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
 }

@@ -141,6 +141,11 @@ bool SqlitePrefsBackend::exec(const char* sql) {
     return true;
 }
 
+SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::failCode(int rc) {
+    std::string why = errorText(db_, rc);
+    return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
+}
+
 SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::open() {
     close();
     lastError_.clear();
@@ -159,10 +164,7 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::open() {
 
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
-    if (rc != SQLITE_OK) {
-        std::string why = errorText(db_, rc);
-        return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
-    }
+    if (rc != SQLITE_OK) return failCode(rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 200);
     // Until the file has passed its checks, closing must not delete its
@@ -171,74 +173,9 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::open() {
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
     if (sqlite3_db_readonly(db_, "main") == 1) return fail(OpenStatus::unwritable, "the file is read-only");
 
-    // What is in the file? Reading its header and catalogue fails on garbage.
-    auto scalar = [&](const char* sql, int64_t* value) -> int {
-        Statement s;
-        int r = sqlite3_prepare_v2(db_, sql, -1, &s.stmt, nullptr);
-        if (r != SQLITE_OK) return r;
-        r = sqlite3_step(s.stmt);
-        if (r == SQLITE_ROW) {
-            *value = sqlite3_column_int64(s.stmt, 0);
-            return SQLITE_OK;
-        }
-        return r == SQLITE_DONE ? SQLITE_OK : r;
-    };
-    int64_t objects = 0, appId = 0, version = 0;
-    for (auto [sql, out] : {std::pair{"SELECT count(*) FROM sqlite_master", &objects},
-                            std::pair{"PRAGMA application_id", &appId}, std::pair{"PRAGMA user_version", &version}}) {
-        rc = scalar(sql, out);
-        if (rc != SQLITE_OK) {
-            std::string why = errorText(db_, rc);
-            return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
-        }
-    }
-    bool fresh = objects == 0 && appId == 0 && version == 0;
-    if (!fresh) {
-        if (appId != kApplicationId || version != kSchemaVersion)
-            return fail(OpenStatus::unreadable, "another schema: application_id " + std::to_string(appId) +
-                                                    ", user_version " + std::to_string(version));
-        // The table must have our columns.
-        Statement s;
-        rc = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &s.stmt, nullptr);
-        std::string columns;
-        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
-            rc = sqlite3_step(s.stmt);
-            if (rc != SQLITE_ROW) break;
-            columns += reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
-            columns += ',';
-        }
-        if (rc != SQLITE_DONE) {
-            std::string why = errorText(db_, rc);
-            return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
-        }
-        if (columns != "key,type,ival,sval,")
-            return fail(OpenStatus::unreadable, "another schema: table prefs has columns '" + columns + "'");
-        // Every page must be readable (a truncated or damaged file fails here).
-        Statement q;
-        rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &q.stmt, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(q.stmt);
-        if (rc == SQLITE_ROW) {
-            std::string result = reinterpret_cast<const char*>(sqlite3_column_text(q.stmt, 0));
-            if (result != "ok") return fail(OpenStatus::unreadable, "damaged: " + result);
-        } else {
-            std::string why = errorText(db_, rc);
-            return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
-        }
-    }
-
-    {
-        Statement s;
-        rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &s.stmt, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(s.stmt);
-        if (rc != SQLITE_ROW) {
-            std::string why = errorText(db_, rc);
-            return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
-        }
-        std::string mode = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
-        if (mode != "wal") return fail(OpenStatus::unwritable, "cannot use a write-ahead log (journal mode " + mode + ")");
-    }
-    if (!exec("PRAGMA synchronous=FULL")) return fail(OpenStatus::unwritable, lastError_);
-
+    bool fresh = false;
+    if (OpenStatus st = inspect(fresh); st != OpenStatus::ok) return st;
+    if (OpenStatus st = useWriteAheadLog(); st != OpenStatus::ok) return st;
     if (fresh) {
         std::string create = "BEGIN IMMEDIATE;"
                              "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
@@ -262,10 +199,64 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::open() {
                             -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr);
-    if (rc != SQLITE_OK) {
-        std::string why = errorText(db_, rc);
-        return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
+    if (rc != SQLITE_OK) return failCode(rc);
+    return OpenStatus::ok;
+}
+
+SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::inspect(bool& fresh) {
+    // What is in the file? Reading its header and catalogue fails on garbage.
+    auto scalar = [&](const char* sql, int64_t* value) -> int {
+        Statement s;
+        int r = sqlite3_prepare_v2(db_, sql, -1, &s.stmt, nullptr);
+        if (r != SQLITE_OK) return r;
+        r = sqlite3_step(s.stmt);
+        if (r == SQLITE_ROW) {
+            *value = sqlite3_column_int64(s.stmt, 0);
+            return SQLITE_OK;
+        }
+        return r == SQLITE_DONE ? SQLITE_OK : r;
+    };
+    int64_t objects = 0, appId = 0, version = 0;
+    for (auto [sql, out] : {std::pair{"SELECT count(*) FROM sqlite_master", &objects},
+                            std::pair{"PRAGMA application_id", &appId}, std::pair{"PRAGMA user_version", &version}}) {
+        if (int rc = scalar(sql, out); rc != SQLITE_OK) return failCode(rc);
     }
+    fresh = objects == 0 && appId == 0 && version == 0;
+    if (fresh) return OpenStatus::ok;
+    if (appId != kApplicationId || version != kSchemaVersion)
+        return fail(OpenStatus::unreadable, "another schema: application_id " + std::to_string(appId) +
+                                                ", user_version " + std::to_string(version));
+    // The table must have our columns.
+    Statement s;
+    int rc = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &s.stmt, nullptr);
+    std::string columns;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(s.stmt);
+        if (rc != SQLITE_ROW) break;
+        columns += reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
+        columns += ',';
+    }
+    if (rc != SQLITE_DONE) return failCode(rc);
+    if (columns != "key,type,ival,sval,")
+        return fail(OpenStatus::unreadable, "another schema: table prefs has columns '" + columns + "'");
+    // Every page must be readable (a truncated or damaged file fails here).
+    Statement q;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &q.stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(q.stmt);
+    if (rc != SQLITE_ROW) return failCode(rc);
+    std::string result = reinterpret_cast<const char*>(sqlite3_column_text(q.stmt, 0));
+    if (result != "ok") return fail(OpenStatus::unreadable, "damaged: " + result);
+    return OpenStatus::ok;
+}
+
+SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::useWriteAheadLog() {
+    Statement s;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &s.stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.stmt);
+    if (rc != SQLITE_ROW) return failCode(rc);
+    std::string mode = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
+    if (mode != "wal") return fail(OpenStatus::unwritable, "cannot use a write-ahead log (journal mode " + mode + ")");
+    if (!exec("PRAGMA synchronous=FULL")) return fail(OpenStatus::unwritable, lastError_);
     return OpenStatus::ok;
 }
 

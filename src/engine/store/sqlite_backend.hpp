@@ -93,6 +93,11 @@ public:
 
 private:
     OpenStatus fail(OpenStatus status, std::string why);
+    /// fail() with SQLite's words for `rc`, unreadable or unwritable by its kind.
+    OpenStatus failCode(int rc);
+    /// Reads the file's header, catalogue and pages; `fresh` when it is empty.
+    OpenStatus inspect(bool& fresh);
+    OpenStatus useWriteAheadLog();
     bool exec(const char* sql);
     std::optional<std::map<std::string, PrefValue, std::less<>>> readOnlySnapshot();
 

@@ -1,5 +1,7 @@
 #include "game/core/loading_script.hpp"
 
+#include <algorithm>
+
 #include "engine/registry.hpp"
 #include "engine/services/ads.hpp"
 
@@ -47,18 +49,23 @@ Sequence LoadingScript::loading() {
     }
     loadScene(scene);
     ads().hideMrec();
+}
 
-    // The load happens at the end of this frame and ends this sequence with
-    // this scene: still running a frame later means it failed (a missing or
-    // broken scene file; the engine has logged why).
+void LoadingScript::start() {
+    // The engine says when a load fails; the old scene, this one, stays.
+    loadFailed_ = engine().sceneLoadFailed.connect([this](const std::string& scene, const std::string&) { loadFailed(scene); });
+    startSequence(loading());
+}
+
+void LoadingScript::loadFailed(const std::string& scene) {
+    // The mode list first, then the menu; a scene that failed is not tried again.
+    tried_.push_back(scene);
     for (std::string_view next : {kFallbackRoute, kLastRoute}) {
-        if (next == scene) continue;
-        co_await engine::nextFrame();
+        if (std::find(tried_.begin(), tried_.end(), next) != tried_.end()) continue;
         log("Loading: scene \"" + scene + "\" did not load; loading " + std::string(next));
-        scene = next;
-        loadScene(scene);
+        loadScene(std::string(next));
+        return;
     }
-    co_await engine::nextFrame();
     log("Loading: scene \"" + scene + "\" did not load either; staying on the loading screen");
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/signal.hpp"
 #include "game/core/game_behaviour.hpp"
 
 namespace engine { class Registry; }
@@ -32,10 +33,14 @@ public:
         if (!engine::imageOf(barfill)) problems.push_back("barfill has no image");
     }
 
-    void start() override { startSequence(loading()); }
+    void start() override;
 
 private:
     Sequence loading();
+    /// The next place to try after `scene` failed to load.
+    void loadFailed(const std::string& scene);
+    engine::ScopedConnection loadFailed_;
+    std::vector<std::string> tried_; ///< scenes that failed to load, in order
 };
 
 /// Carried by loading scenes; does nothing.

@@ -66,8 +66,7 @@ void MainMenu::checkLayout(std::vector<std::string>& problems) const {
                                  std::pair{"privacy_in", privacy_in}})
         if (!marker) problems.push_back(std::string(field) + " is not set");
     engine::Scene* scene = object()->scene();
-    for (const char* name : {"Char1", "Char2", "Char3", "Char4", "Char5", "MoreGames", "RateUs", "Privacy", "Play"})
-        if (!scene->find(name)) problems.push_back(std::string("no active object \"") + name + "\"");
+    // Presence of the names it looks up is checked through its needs.
     if (!engine::audioOf(scene->find("Button_Sound"))) problems.push_back("no audio source \"Button_Sound\"");
 }
 

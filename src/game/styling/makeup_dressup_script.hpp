@@ -22,6 +22,7 @@ enum class Judged : uint8_t;
 /// Its code is split by stage: styling_stage.cpp (stage start, category bar,
 /// auto-scroll), item_choice.cpp (item taps, purchases, videos),
 /// rival_outfit.cpp, preview_submit.cpp (preview, submit, timer, exit/next),
+/// styling_layout_check.cpp (the scene contract for --check-scenes),
 /// judging/category_scoring.cpp and judging/winner_reveal.cpp. What differs
 /// by mode and by category is in the tables of modes.hpp and categories.hpp;
 /// the judged categories are in judging/judged_categories.hpp.
@@ -143,6 +144,7 @@ public:
     void checkLayout(std::vector<std::string>& problems) const;
 
 private:
+    engine::SequenceHandle panelSlide_; ///< the category bar's running scroll slide
     // The field `show` hides GameBehaviour::show in this class: call that one qualified.
 
     /// The row of the mode, taken from `ThemeName` when the stage starts.

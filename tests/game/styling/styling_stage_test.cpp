@@ -187,6 +187,21 @@ TEST(CategoryBar, AQuickSecondPressLeavesOnlyItsPanelOpen) {
     }
 }
 
+TEST(CategoryBar, AQuickSecondPressStopsTheFirstSlide) {
+    StageFixture fx;
+    fx.startStage("Mode4");
+    Object* first = fx.ctrl->mainselectionscroll[3];
+    Object* second = fx.ctrl->mainselectionscroll[5];
+    first->scrollView()->horizontal = 0.5f;
+    second->scrollView()->horizontal = 0.5f;
+    fx.openCategory(3);
+    fx.run(0.3); // the first slide still waits
+    fx.openCategory(5);
+    fx.run(1.5);
+    EXPECT_EQ(first->scrollView()->horizontal, 0.5f); // never written: it was stopped
+    EXPECT_EQ(second->scrollView()->horizontal, 0.f);
+}
+
 TEST(CategoryBar, AutoScrollWaitsThenSlidesAndEndsExactlyAtItsEnd) {
     StageFixture fx;
     fx.startStage("Mode1");

@@ -30,6 +30,17 @@ Sequence SelectionScript::wait1() {
     loadScene("SelectionScreen");
 }
 
+// The surprise control is no mode: it leaves `ThemeName` to the wheel.
+void SelectionScript::surpriseme() {
+    playSound("ButtonSound");
+    startSequence(openWheel());
+}
+
+Sequence SelectionScript::openWheel() {
+    co_await wait(0.2);
+    loadScene("ThemeSelection");
+}
+
 void SelectionScript::checkLayout(std::vector<std::string>& problems) const {
     if (!selectionscroll || !selectionscroll->scrollView()) {
         problems.push_back("selectionscroll has no scroll view");
@@ -54,6 +65,7 @@ void registerModeListScript(engine::Registry& registry) {
         .handler("MUAutoScroll", &T::MUAutoScroll, {"srollRect", "startPosition", "endPosition", "duration"})
         .handler("indianfashion", &T::indianfashion)
         .handler("wait1", &T::wait1)
+        .handler("surpriseme", &T::surpriseme)
         .needs({"ButtonSound"})
         .check(&T::checkLayout);
 }

@@ -19,11 +19,14 @@ public:
     /// Bound to every mode button.
     void indianfashion();
     Sequence wait1();
+    /// Bound to the surprise control: opens the theme wheel.
+    void surpriseme();
 
     void checkLayout(std::vector<std::string>& problems) const;
 
 private:
     Sequence hint();
+    Sequence openWheel();
 };
 
 void registerModeListScript(engine::Registry& registry);

@@ -104,8 +104,6 @@ void Selection_Script::checkLayout(std::vector<std::string>& problems) const {
     Object* connecting = scene->find("Connecting");
     if (!engine::spriteOf(connecting) || !engine::spriteOf(child(connecting, 0)))
         problems.push_back("\"Connecting\" and its child 0 need sprite renderers");
-    for (const char* name : {"Vs", "StartGame"})
-        if (!scene->find(name)) problems.push_back(std::string("no active object \"") + name + "\"");
     if (!engine::audioOf(scene->find("RandomSound"))) problems.push_back("no audio source \"RandomSound\"");
     if (!engine::buttonOf(scene->find("StartGame"))) problems.push_back("\"StartGame\" has no button");
 }

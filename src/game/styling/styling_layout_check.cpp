@@ -1,0 +1,140 @@
+// The styling scene's layout contract, checked by --check-scenes: the child
+// indices and components the stage and the judging rely on.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene.hpp"
+#include "game/styling/categories.hpp"
+#include "game/styling/makeup_dressup_script.hpp"
+#include "game/styling/modes.hpp"
+
+namespace game {
+
+namespace detail_styling_layout {
+
+using Problems = std::vector<std::string>;
+constexpr int kCategories = int(kCategoryCount);
+
+Object* at(const std::vector<Object*>& list, size_t i) { return i < list.size() ? list[i] : nullptr; }
+
+void checkCategoryBar(const MakeupDressup_Script& c, Problems& out) {
+    Object* bar = engine::childOf(engine::childOf(c.mainpanelbuttons, 0), 0);
+    if (!c.mainpanelbuttons) out.push_back("mainpanelbuttons: not set");
+    else if (!bar || bar->childCount() < size_t(kCategories))
+        out.push_back("mainpanelbuttons: needs " + std::to_string(kCategories) + " category buttons at child 0 of child 0");
+    if (!bar) return;
+    for (int i = 0; i < kCategories; ++i) {
+        Object* b = bar->child(size_t(i));
+        if (b && !b->child(0)) out.push_back("mainpanelbuttons: category button " + std::to_string(i) + " has no done mark (child 0)");
+    }
+}
+
+void checkPanel(Object* panel, const std::string& label, Problems& out) {
+    if (!panel) { out.push_back(label + ": not set"); return; }
+    Object* items = panel->child(0);
+    if (!items) { out.push_back(label + " (" + panel->name() + "): no item holder at child 0"); return; }
+    for (Object* b : items->children()) {
+        const std::string where = label + " item " + b->name();
+        if (!b->child(0) || !b->child(0)->image()) out.push_back(where + ": no icon image at child 0");
+        if (!b->child(1)) out.push_back(where + ": no lock badge at child 1");
+        else if (!engine::textOf(engine::childOf(engine::childOf(b->child(1), 0), 0)))
+            out.push_back(where + ": lock badge has no price text at child 0 of child 0");
+    }
+}
+
+/// The ten panels with their scroll views; the first family's scene also
+/// holds the dress panels and scroll views of "Mode2" and "Mode3".
+void checkPanels(const MakeupDressup_Script& c, Object* dressContainer, bool firstScene, Problems& out) {
+    const auto& panels = c.mainselection;
+    const auto& scrolls = c.mainselectionscroll;
+    if (panels.size() != size_t(kCategories))
+        out.push_back("mainselection: " + std::to_string(panels.size()) + " panels, needs " + std::to_string(kCategories));
+    if (scrolls.size() != panels.size())
+        out.push_back("mainselectionscroll: " + std::to_string(scrolls.size()) + " entries, mainselection has " +
+                      std::to_string(panels.size()));
+    for (size_t i = 0; i < scrolls.size(); ++i)
+        if (!scrolls[i] || !scrolls[i]->scrollView()) out.push_back("mainselectionscroll " + std::to_string(i) + ": no scroll view");
+    for (size_t i = 0; i < panels.size(); ++i) checkPanel(panels[i], "mainselection " + std::to_string(i), out);
+    if (!firstScene) return;
+    if (!dressContainer || dressContainer->childCount() < 3) {
+        out.push_back("dress container: needs the three dress panels of Mode1, Mode2, Mode3");
+    } else {
+        checkPanel(dressContainer->child(1), "dress container child 1", out);
+        checkPanel(dressContainer->child(2), "dress container child 2", out);
+    }
+    Object* s0 = at(scrolls, rowOf(Category::Dress).scroll);
+    Object* dressScrolls = s0 ? s0->parent() : nullptr;
+    for (size_t i : {1u, 2u})
+        if (!engine::childOf(dressScrolls, i) || !dressScrolls->child(i)->scrollView())
+            out.push_back("mainselectionscroll 0: its parent has no dress scroll view at child " + std::to_string(i));
+}
+
+/// A model's wearing children; the player's also carry their sparkles.
+void checkModel(Object* model, const char* label, bool wearing, Problems& out) {
+    if (!model) { out.push_back(std::string(label) + ": not set"); return; }
+    for (int i = 0; i < kCategories; ++i) {
+        const CategoryRow& row = rowOf(Category(i));
+        Object* c = model->child(row.wearing);
+        const std::string where = std::string(label) + " child " + std::to_string(row.wearing);
+        if (!c || !c->spriteRenderer()) { out.push_back(where + ": no sprite renderer"); continue; }
+        if (!wearing) continue;
+        for (size_t p = 0; p < row.particles; ++p)
+            if (!engine::particlesOf(c->child(p))) out.push_back(where + ": no particle system at child " + std::to_string(p));
+    }
+}
+
+/// The judging's star rows, score cards, countdown and loading bar.
+void checkJudging(const MakeupDressup_Script& c, Problems& out) {
+    auto checkRow = [&out](Object* row, const char* label) {
+        if (!row) { out.push_back(std::string(label) + ": not set"); return; }
+        for (size_t i = 0; i < 3; ++i) {
+            Object* star = engine::childOf(row->child(i), 0);
+            if (!star) out.push_back(std::string(label) + ": slot " + std::to_string(i) + " has no star at child 0");
+            else if (star->localScale().x != 0) out.push_back(std::string(label) + ": slot " + std::to_string(i) + " star x scale is not 0");
+        }
+    };
+    checkRow(c.Char1_Star, "Char1_Star");
+    checkRow(c.Char2_Star, "Char2_Star");
+    if (!engine::textOf(engine::childOf(c.Card_Char1, 0))) out.push_back("Card_Char1: no score text at child 0");
+    if (!engine::textOf(engine::childOf(c.Card_Char2, 0))) out.push_back("Card_Char2: no score text at child 0");
+    if (!engine::textOf(engine::childOf(c.WaitingPanel, 1))) out.push_back("WaitingPanel: no countdown text at child 1");
+    if (!engine::imageOf(engine::childOf(engine::childOf(c.LoadingPanel, 0), 0)))
+        out.push_back("LoadingPanel: no loading-bar image at child 0 of child 0");
+}
+
+void checkSpriteLists(const MakeupDressup_Script& c, bool firstScene, Problems& out) {
+    if (firstScene && c.HairSprite.size() < 8)
+        out.push_back("HairSprite: " + std::to_string(c.HairSprite.size()) + " sprites, needs at least 8");
+    const std::pair<const char*, const std::vector<Sprite>*> lists[] = {
+        {"Mode1Sprite", &c.Mode1Sprite},     {"NecklaceSprite", &c.NecklaceSprite},
+        {"EaringSprite", &c.EaringSprite},   {"BagSprite", &c.BagSprite},
+        {"BanglesSprite", &c.BanglesSprite}, {"HeadNecklaceSprite", &c.HeadNecklaceSprite},
+        {"NoseRingSprite", &c.NoseRingSprite}, {"LipstickSprite", &c.LipstickSprite},
+        {"HairSprite", &c.HairSprite},       {"EyeShadeSprite", &c.EyeShadeSprite},
+        {"Mode2Sprite", &c.Mode2Sprite},     {"Mode3Sprite", &c.Mode3Sprite},
+    };
+    for (auto& [name, list] : lists) {
+        const bool needed = firstScene || (std::string_view(name) != "Mode2Sprite" && std::string_view(name) != "Mode3Sprite");
+        if (needed && list->empty()) out.push_back(std::string(name) + ": empty sprite list");
+    }
+}
+
+} // namespace detail_styling_layout
+
+void MakeupDressup_Script::checkLayout(std::vector<std::string>& problems) const {
+    namespace d = detail_styling_layout;
+    const std::string sceneName = object() && object()->scene() ? object()->scene()->name() : std::string();
+    // The scene of the first family carries the dress panels of all three modes.
+    const bool firstScene = sceneName == modeNumber(1).scene;
+    d::checkCategoryBar(*this, problems);
+    d::checkPanels(*this, dressContainer(), firstScene, problems);
+    d::checkModel(character, "character", true, problems);
+    d::checkModel(RandomCharacter, "RandomCharacter", false, problems);
+    if (!engine::textOf(child(GemsBar, 1))) problems.push_back("GemsBar: no text at child 1");
+    d::checkJudging(*this, problems);
+    d::checkSpriteLists(*this, firstScene, problems);
+}
+
+} // namespace game
