@@ -199,11 +199,13 @@ void ResultFinal_Scene::checkLayout(std::vector<std::string>& problems) const {
         need(child(btn, 4) && child(btn, 5), where + "its button needs children 0 to 5");
         need(child(chest, 1) && engine::textOf(child(chest, 2)) && child(chest, 4), where + "needs children 1, 2 (a text) and 4");
     }
+    // Their tweens give local positions that must also be world positions.
     for (Object* o : {WinKeyMove, GemFly, child(KeysObject, 1)}) {
-        if (!o || !o->parent()) continue;
-        const Vec3 p = o->parent()->position();
-        const Vec3 s = o->parent()->worldMatrix().scaleX() > 0 ? Vec3{o->parent()->worldMatrix().scaleX(), 0, 0} : Vec3{};
-        if (std::abs(p.x) > 1e-3f || std::abs(p.y) > 1e-3f || std::abs(s.x - 1) > 1e-3f)
+        Object* parent = o ? o->parent() : nullptr;
+        if (!parent) continue;
+        const Vec3 p = parent->position();
+        const float scale = parent->worldMatrix().scaleX();
+        if (std::abs(p.x) > 1e-3f || std::abs(p.y) > 1e-3f || std::abs(scale - 1) > 1e-3f)
             problems.push_back("the parent of \"" + o->name() + "\" must stand at the world origin with world scale 1");
     }
 }
