@@ -7,6 +7,7 @@
 #include "game/core/splash_script.hpp"
 #include "game/judging/particles_script.hpp"
 #include "game/prematch/mode_list/mode_list_script.hpp"
+#include "game/prematch/profile/profile_registration.hpp"
 #include "game/prematch/versus/versus_screen.hpp"
 #include "game/presentation/blink_animation.hpp"
 #include "game/presentation/small_effects.hpp"
@@ -44,6 +45,7 @@ void registerGame(engine::Registry& registry) {
     registerBgSoundScript(registry);
     registerAudioSwitches(registry);
     registerMakeupDressup(registry);
+    registerProfile(registry); // SnapController, pagers, DragSelection, name field, profile screen
 }
 
 } // namespace game

@@ -12,6 +12,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/registry.hpp"
+#include "engine/resources.hpp"
 #include "engine/services/ads.hpp"
 #include "engine/services/links.hpp"
 #include "engine/services/log.hpp"
