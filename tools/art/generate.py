@@ -11,6 +11,8 @@ import math
 import os
 import random
 
+import profile_art
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
 AVATARS = os.path.join(ROOT, "assets", "resources", "BGs_Folder", "IconsAvatar")
@@ -2375,6 +2377,7 @@ def main():
     write_menu()
     write_portraits()
     write_results()
+    profile_art.write_profile(globals())
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")

@@ -131,7 +131,13 @@ void swipe::highlight(int selected, float step) {
 
 void swipe::checkLayout(std::vector<std::string>& problems) const {
     PagerBase::checkLayout(problems);
-    if (parsed_.size() < 2) problems.push_back("fewer than two colours");
+    int good = 0;
+    for (const std::string& text : colors) {
+        engine::Color c;
+        if (parseColor(text, c)) ++good;
+        else problems.push_back("colour \"" + text + "\" is not #rrggbb or #rrggbbaa");
+    }
+    if (good < 2) problems.push_back("fewer than two colours");
     if (!imageContent || imageContent->childCount() < object()->childCount())
         problems.push_back("fewer indicators than pages");
 }

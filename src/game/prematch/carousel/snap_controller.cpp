@@ -266,8 +266,9 @@ void SnapController::SetButtonInactive(Object* button) {
 void SnapController::checkLayout(std::vector<std::string>& problems) const {
     if (!object()->get<engine::GridLayout>()) problems.push_back("the carousel's content has no grid layout");
     if (!scroll()) problems.push_back("the carousel's parent has no scroll view showing it");
-    if (count_ < 2) problems.push_back("the carousel has fewer than two characters");
-    if (shadeUnfocusedCharacters && shadeImages.size() < size_t(count_))
+    const size_t n = object()->childCount();
+    if (n < 2) problems.push_back("the carousel has fewer than two characters");
+    if (shadeUnfocusedCharacters && shadeImages.size() < n)
         problems.push_back("fewer shade images than characters");
 }
 

@@ -25,8 +25,17 @@ Object* musicSource(engine::Engine& e) {
 } // namespace detail_profile_screen
 
 int storedMusicVolume(engine::Engine& e) {
-    if (!e.prefs().hasKey(keys::MusicVolume)) return 100;
+    if (!e.prefs().hasKey(keys::MusicVolume)) {
+        // Never set: the music plays at the volume its scene gives it.
+        auto* a = engine::audioOf(detail_profile_screen::musicSource(e));
+        return a ? int(std::lround(std::clamp(a->volume, 0.f, 1.f) * 100)) : kDefaultMusicVolume;
+    }
     return std::clamp(int(e.prefs().getInt(keys::MusicVolume)), 0, 100);
+}
+
+void applyStoredMusicVolume(engine::Engine& e) {
+    if (!e.prefs().hasKey(keys::MusicVolume)) return;
+    applyMusicVolume(e, storedMusicVolume(e));
 }
 
 void applyMusicVolume(engine::Engine& e, int percent) {
@@ -113,7 +122,7 @@ void ProfileScreen::checkLayout(std::vector<std::string>& problems) const {
 }
 
 void ProfileButton::start() {
-    applyMusicVolume(engine(), storedMusicVolume(engine()));
+    applyStoredMusicVolume(engine());
     Object* offer = child(object(), 0);
     if (prefs().hasKey(keys::ProfileOffered)) {
         hide(offer);

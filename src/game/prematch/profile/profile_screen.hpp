@@ -53,9 +53,14 @@ public:
     void checkLayout(std::vector<std::string>& problems) const;
 };
 
-/// The stored music volume (0..100, 100 when never set) on the music source.
-void applyMusicVolume(engine::Engine& e, int percent);
+inline constexpr int kDefaultMusicVolume = 60;
+/// The music volume in percent: the stored one, else the music's own volume
+/// (kDefaultMusicVolume without music).
 int storedMusicVolume(engine::Engine& e);
+/// Sets the music source's volume (0..100).
+void applyMusicVolume(engine::Engine& e, int percent);
+/// Applies the stored volume; without one the music keeps its own.
+void applyStoredMusicVolume(engine::Engine& e);
 
 void registerProfileScreen(engine::Registry& registry);
 void registerProfileButton(engine::Registry& registry);
