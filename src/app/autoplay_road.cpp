@@ -51,6 +51,7 @@ bool RoadDriver::act(engine::Engine& e, AutoplayRun& run) {
         since_ = e.time();
         done_ = false;
     }
+    if (profile_.act(e, run)) return true;
     if (scene == "Splash" || scene == "Loading") return true;
     if (scene == "MainMenu") {
         // Press Play once the entrance has brought it in.

@@ -10,6 +10,7 @@
 #include "engine/services/ads.hpp"
 #include "platform/ads_overlay.hpp"
 #include "platform/audio.hpp"
+#include "platform/text_entry.hpp"
 
 namespace platform {
 
@@ -105,6 +106,8 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     SDL_FingerID finger = 0;
     bool fingerDown = false;
     bool fullscreen = options.fullscreen;
+    TextEntry textEntry;
+    textEntry.sync(engine);
 
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -120,6 +123,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
 
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
+            if (textEntry.handle(engine, ev)) continue;
             switch (ev.type) {
             case SDL_QUIT: running = false; break;
             case SDL_KEYDOWN:
@@ -170,6 +174,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
         last = now;
         dt = std::clamp(dt, 0.f, options.maxDt);
         engine.frame(dt);
+        textEntry.sync(engine);
         if (ads && !adsUpdatedByEngine) ads->update(engine.time());
         audio.sync(engine);
 

@@ -17,7 +17,9 @@ def write_profile(G):
     for i, (sk, hc, style, top, bg) in enumerate(players, 1):
         parts = avatar(sk, HAIRC[hc], style, top, bg, i + 20, variant=(i + 1) % 2)
         if style in ("bob", "curly"):
-            parts = [p_.replace(HAIRC["brown"], HAIRC[hc]).replace(HAIRC["black"], HAIRC[hc]) for p_ in G["flat"](parts)]
+            for base in (HAIRC["brown"], HAIRC["lilac"], HAIRC["black"]):
+                if base != HAIRC[hc]:
+                    parts = G["recolor_hair"](parts, base, HAIRC[hc])
         parts += [circ(130, 130, 124, None, P["gold"], 7), circ(130, 130, 128, None, OUT, 3),
                   star(130, 12, 16, 7, P["gold"], 3)]
         save(G["AVATARS"], "Player_%02d" % i, AV, AV, parts)
