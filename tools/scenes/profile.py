@@ -43,7 +43,7 @@ def scene():
              "button": {"onClick": [call("/Canvas/TipsView/Tips", "swipe", "WhichBtnClicked", ".")]}}
             for i in range(len(TIPS))]
     canvas = {"name": "Canvas", "canvas": {}, "children": [
-        {"name": "Title", "pos": [0, 800], "text": text("MY PROFILE", 84, bold=True)},
+        {"name": "Title", "pos": [0, 720], "text": text("MY PROFILE", 84, bold=True)},
         {"name": "AvatarView", "pos": [0, 430], "rect": {"size": [300, 300]},
          "scroll": {"horizontal": True, "vertical": False, "content": "./Avatars", "viewport": [300, 300]},
          "children": [{"name": "Avatars", "grid": {"cell": [0, 0], "spacing": [0, 0]},
