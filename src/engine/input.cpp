@@ -51,6 +51,12 @@ void Engine::textInput(const TextInput& t) {
 }
 
 void Engine::dispatchInput() {
+    if (pendingWheel_ != 0) {
+        wheelNotches_ = pendingWheel_;
+        wheelPos_ = pendingWheelPos_;
+        wheelFrame_ = frame_;
+        pendingWheel_ = 0;
+    }
     if (pointerQueue_.empty()) return;
     auto queue = std::move(pointerQueue_);
     pointerQueue_.clear();

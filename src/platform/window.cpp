@@ -145,6 +145,14 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
                 if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
                     pointer.release(box, float(ev.button.x) * sx, float(ev.button.y) * sy);
                 break;
+            case SDL_MOUSEWHEEL:
+                if (ev.wheel.which != SDL_TOUCH_MOUSEID && ev.wheel.y != 0) {
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    const float notches = float(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y);
+                    engine.wheel(box.toCanvas(float(mx) * sx, float(my) * sy), notches);
+                }
+                break;
             // Touch: the first finger down is the pointer; others are ignored
             // until it lifts (the engine has one pointer).
             case SDL_FINGERDOWN:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/registry.hpp"
+#include "game/presentation/wheel_over.hpp"
 
 namespace game {
 
@@ -51,6 +52,19 @@ void PagerBase::update(float dt) {
         if (time_ > 1) {
             time_ = 0;
             runIt_ = false;
+        }
+    }
+    // The wheel over the list jumps to the next or previous page.
+    if (auto* sv = scrollbar ? scrollbar->scrollView() : nullptr; sv && !engine().pointerHeld()) {
+        const float notches = wheelOver(engine(), scrollbar, sv->viewport);
+        const int from = pageAt(scroll_pos_) >= 0 ? pageAt(scroll_pos_) : pageAt(value());
+        const int to = std::clamp(from + (notches < 0 ? 1 : notches > 0 ? -1 : 0), 0, int(n) - 1);
+        if (notches != 0 && from >= 0 && to != from) {
+            btnNumber_ = to;
+            takeTheBtn_ = nullptr;
+            time_ = 0;
+            scroll_pos_ = pos_[size_t(to)];
+            runIt_ = true;
         }
     }
     const float step = tenth(dt);

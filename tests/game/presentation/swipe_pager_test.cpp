@@ -184,3 +184,24 @@ TEST(DragSelectionRail, BgStaysOnTheRailOthersFollow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Pager, WheelTurnsOnePage) {
+    build(5, 0);
+    f.frames(1);
+    f.e().wheel({0, 0}, -1);
+    f.frames(1);
+    EXPECT_TRUE(pager->jumping());
+    EXPECT_EQ(pager->jumpPage(), 1);
+    f.advance(2);
+    EXPECT_NEAR(value(), 0.25f, 1e-3);
+    f.e().wheel({0, 0}, 1);
+    f.advance(2);
+    EXPECT_NEAR(value(), 0, 1e-3);
+    f.e().wheel({0, 0}, 1); // before the first page: stays
+    f.frames(1);
+    EXPECT_FALSE(pager->jumping());
+}
+
+} // namespace

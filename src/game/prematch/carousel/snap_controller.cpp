@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/registry.hpp"
+#include "game/presentation/wheel_over.hpp"
 
 namespace game {
 
@@ -146,6 +147,12 @@ void SnapController::SetLerpPositionToClosestSnapPoint() {
 void SnapController::update(float dt) {
     if (count_ < 2) return;
     engine::Engine& e = engine();
+    // The wheel over the viewport steps like the buttons (turned towards the user: forward).
+    if (engine::ScrollView* sv = scroll()) {
+        const float notches = wheelOver(e, object()->parent(), sv->viewport);
+        if (notches < 0) ForwardButtonPressed();
+        else if (notches > 0) BackwardButtonPressed();
+    }
     if ((e.pointerPressedThisFrame() || e.pointerHeld()) && !buttonPressed_) {
         holdingRect_ = true;
         SetCurrentCharacter();

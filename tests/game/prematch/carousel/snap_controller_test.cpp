@@ -254,3 +254,24 @@ TEST_F(SnapCarousel, RestSignalFiresOnChangeOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SnapCarousel, WheelOverTheViewportSteps) {
+    build({});
+    f.frames(1);
+    f.e().wheel({0, 50000}, -1); // far outside the viewport: nothing
+    f.frames(1);
+    EXPECT_FALSE(snap->stepLocked());
+    f.e().wheel({0, 0}, -1);
+    f.frames(1);
+    EXPECT_TRUE(snap->stepLocked());
+    EXPECT_FLOAT_EQ(snap->newLerpPosition.x, 175);
+    f.advance(1);
+    EXPECT_EQ(snap->currentCharacter, 1);
+    f.e().wheel({0, 0}, 2);
+    f.advance(1);
+    EXPECT_EQ(snap->currentCharacter, 0);
+}
+
+} // namespace
