@@ -1,5 +1,8 @@
 #include "app/autoplay_profile.hpp"
 
+#include <iterator>
+#include <string>
+
 #include "engine/engine.hpp"
 #include "engine/services/random.hpp"
 

@@ -105,6 +105,11 @@ void ProfileScreen::showVolume(int percent) { setText(volumeLabel, "Music " + st
 Sequence ProfileScreen::Save() {
     playSound("Button_Sound");
     if (auto* field = nameField ? nameField->behaviour<NameField>() : nullptr) field->Confirm();
+    // Saving keeps the portrait on show, also the first one that never had to move.
+    if (auto* snap = carousel ? carousel->behaviour<SnapController>() : nullptr) {
+        const std::string name = avatarName(snap->currentCharacter);
+        if (!name.empty() && name != prefs().getString(keys::UserIcon)) prefs().setString(keys::UserIcon, name);
+    }
     co_await wait(0.2);
     loadScene("MainMenu");
 }
