@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "engine/services/random.hpp"
 
 namespace app {
 
@@ -12,6 +11,13 @@ namespace detail_autoplay_profile {
 engine::Object* ready(engine::Engine& e, const char* name) {
     engine::Object* o = e.find(name);
     return o && o->activeInHierarchy() && o->button() && o->button()->enabled && o->button()->interactable ? o : nullptr;
+}
+/// The player's own draw (splitmix64), so the game's random source stays the game's.
+uint64_t draw(uint64_t& state) {
+    uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
 }
 constexpr const char* kNames[] = {"Ava", "Noor", "Lena", "Maya Rose", "Zoe", "Aiko"};
 } // namespace detail_autoplay_profile
@@ -39,7 +45,10 @@ bool ProfileDriver::act(engine::Engine& e, AutoplayRun& run) {
     const double now = e.time();
     switch (step_) {
     case Step::Wait:
-        if (stepsLeft_ < 0) stepsLeft_ = int(e.random().next() % 6);
+        if (stepsLeft_ < 0) {
+            rng_ = 0x70f11e ^ e.frameCount(); // the same run reaches the profile on the same frame
+            stepsLeft_ = int(d::draw(rng_) % 6);
+        }
         if (now - at_ > 0.5) { step_ = Step::Steps; at_ = now; }
         break;
     case Step::Steps:
@@ -55,7 +64,7 @@ bool ProfileDriver::act(engine::Engine& e, AutoplayRun& run) {
     case Step::Name:
         if (now - at_ < 0.8) break;
         if (engine::Object* field = d::ready(e, "NameField"); field && e.click(field).empty()) {
-            const char* name = d::kNames[e.random().next() % std::size(d::kNames)];
+            const char* name = d::kNames[d::draw(rng_) % std::size(d::kNames)];
             // Typed as the window would deliver it, a character at a time.
             for (const char* c = name; *c; ++c) e.textInput({std::string(1, *c), engine::TextInput::Key::None});
             run.note(std::string("profile: name ") + name);

@@ -21,6 +21,7 @@ private:
     bool offered_ = false;  ///< the offer was followed this run
     int stepsLeft_ = -1;
     double at_ = 0;         ///< game time of the last action
+    uint64_t rng_ = 0;      ///< the player's own draws
 };
 
 } // namespace app
