@@ -56,6 +56,7 @@ bool RoadDriver::act(engine::Engine& e, AutoplayRun& run) {
         since_ = e.time();
         done_ = false;
     }
+    if (profile_.act(e, run)) return true;
     if (scene == "Splash" || scene == "Loading") return true;
     if (wheel_.act(e, run)) return true;
     if (scene == "MainMenu") {

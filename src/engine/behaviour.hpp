@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +18,13 @@ struct PointerEvent {
     Vec3 world;     ///< pointer in world units
     Vec2 canvas;    ///< pointer in canvas pixels (1080 × 1920, origin centre, y up)
     Vec2 delta;     ///< canvas pixels moved since the last event
+};
+
+/// Text typed in the window, delivered to the behaviour that has the text focus.
+struct TextInput {
+    enum class Key : uint8_t { None, Backspace, Submit };
+    std::string text; ///< UTF-8 characters typed (empty for an editing key)
+    Key key = Key::None;
 };
 
 /// Base of every behaviour. Handlers are called by the engine at fixed moments;
@@ -36,6 +45,8 @@ public:
     virtual void pointerUp(const PointerEvent&) {}
     /// Receives pointer events (when the object itself has no button).
     virtual bool wantsPointer() const { return false; }
+    /// Typed text or an editing key, while this behaviour has the text focus.
+    virtual void textInput(const TextInput&) {}
     virtual void onDestroy() {}
 
     Object* object() const { return object_; }

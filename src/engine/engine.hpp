@@ -151,6 +151,24 @@ public:
     void pointerDown(Vec2 canvas);
     void pointerMove(Vec2 canvas);
     void pointerUp();
+    /// The primary pointer is down (pressed and not yet released).
+    bool pointerHeld() const { return pointerDown_; }
+    /// The primary pointer went down / came up in this frame's input.
+    bool pointerPressedThisFrame() const { return frame_ != 0 && pressFrame_ == frame_; }
+    bool pointerReleasedThisFrame() const { return frame_ != 0 && releaseFrame_ == frame_; }
+    /// A mouse-wheel turn at a canvas point, in notches (positive: turned away
+    /// from the user); it counts in the next frame's input.
+    void wheel(Vec2 canvas, float notches) { pendingWheel_ += notches; pendingWheelPos_ = canvas; }
+    /// The wheel notches of this frame's input (0: none), and where the pointer was.
+    float wheelNotches() const { return frame_ != 0 && wheelFrame_ == frame_ ? wheelNotches_ : 0; }
+    Vec2 wheelPosition() const { return wheelPos_; }
+    /// Gives the text focus to a behaviour (null: nobody); the window shows
+    /// its text input while someone has it.
+    void setTextFocus(Behaviour* b);
+    /// The live behaviour with the text focus, or null.
+    Behaviour* textFocus() const;
+    /// Delivers typed text or an editing key to the focused behaviour now.
+    void textInput(const TextInput& t);
     void playAudio(Object* o);
     void stopAudio(Object* o);
     std::vector<AudioEvent> takeAudioEvents();
@@ -211,6 +229,13 @@ private:
     Vec2 pressPos_;
     bool pointerDown_ = false;
     bool dragging_ = false;
+    uint64_t pressFrame_ = 0;
+    float pendingWheel_ = 0, wheelNotches_ = 0;
+    Vec2 pendingWheelPos_, wheelPos_;
+    uint64_t wheelFrame_ = 0;
+    uint64_t releaseFrame_ = 0;
+    Behaviour* textFocus_ = nullptr;
+    std::weak_ptr<void> textFocusAlive_;
 
     double time_ = 0;
     float dt_ = 0;

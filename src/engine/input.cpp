@@ -36,7 +36,27 @@ void Engine::pointerDown(Vec2 c) { pointerQueue_.push_back({0, c}); }
 void Engine::pointerMove(Vec2 c) { pointerQueue_.push_back({1, c}); }
 void Engine::pointerUp() { pointerQueue_.push_back({2, pointerPos_}); }
 
+void Engine::setTextFocus(Behaviour* b) {
+    textFocus_ = b;
+    textFocusAlive_ = b ? b->lifetime() : std::weak_ptr<void>{};
+}
+
+Behaviour* Engine::textFocus() const {
+    if (!textFocus_ || textFocusAlive_.expired() || !textFocus_->live()) return nullptr;
+    return textFocus_;
+}
+
+void Engine::textInput(const TextInput& t) {
+    if (Behaviour* b = textFocus()) b->textInput(t);
+}
+
 void Engine::dispatchInput() {
+    if (pendingWheel_ != 0) {
+        wheelNotches_ = pendingWheel_;
+        wheelPos_ = pendingWheelPos_;
+        wheelFrame_ = frame_;
+        pendingWheel_ = 0;
+    }
     if (pointerQueue_.empty()) return;
     auto queue = std::move(pointerQueue_);
     pointerQueue_.clear();
@@ -56,6 +76,7 @@ void Engine::dispatchInput() {
         PointerEvent pe{canvasToWorld(ev.pos), ev.pos, delta};
         if (ev.kind == 0) {
             pointerDown_ = true;
+            pressFrame_ = frame_;
             dragging_ = false;
             pressPos_ = ev.pos;
             pressed_ = hitTest(list, pe.world);
@@ -68,6 +89,7 @@ void Engine::dispatchInput() {
         } else {
             if (!pointerDown_) continue;
             pointerDown_ = false;
+            releaseFrame_ = frame_;
             Object* p = pressed_;
             pressed_ = nullptr;
             send(p, [&](Behaviour& b) { b.pointerUp(pe); });

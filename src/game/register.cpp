@@ -10,6 +10,7 @@
 #include "game/prematch/theme_wheel/select_theme_script.hpp"
 #include "game/prematch/theme_wheel/theme_start.hpp"
 #include "game/prematch/title/loading_title.hpp"
+#include "game/prematch/profile/profile_registration.hpp"
 #include "game/prematch/versus/versus_screen.hpp"
 #include "game/presentation/blink_animation.hpp"
 #include "game/presentation/small_effects.hpp"
@@ -53,6 +54,7 @@ void registerGame(engine::Registry& registry) {
     registerLoadingTitle(registry); registerLogoAniamtion_Script(registry);     // title animation
     registerRewardsRoute(registry);
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
+    registerProfile(registry); // SnapController, pagers, DragSelection, name field, profile screen
 }
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "engine/services/ads.hpp"
 #include "platform/ads_overlay.hpp"
 #include "platform/audio.hpp"
+#include "platform/text_entry.hpp"
 
 namespace platform {
 
@@ -105,6 +106,8 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     SDL_FingerID finger = 0;
     bool fingerDown = false;
     bool fullscreen = options.fullscreen;
+    TextEntry textEntry;
+    textEntry.sync(engine);
 
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -120,6 +123,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
 
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
+            if (textEntry.handle(engine, ev)) continue;
             switch (ev.type) {
             case SDL_QUIT: running = false; break;
             case SDL_KEYDOWN:
@@ -140,6 +144,14 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
                     pointer.release(box, float(ev.button.x) * sx, float(ev.button.y) * sy);
+                break;
+            case SDL_MOUSEWHEEL:
+                if (ev.wheel.which != SDL_TOUCH_MOUSEID && ev.wheel.y != 0) {
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    const float notches = float(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y);
+                    engine.wheel(box.toCanvas(float(mx) * sx, float(my) * sy), notches);
+                }
                 break;
             // Touch: the first finger down is the pointer; others are ignored
             // until it lifts (the engine has one pointer).
@@ -170,6 +182,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
         last = now;
         dt = std::clamp(dt, 0.f, options.maxDt);
         engine.frame(dt);
+        textEntry.sync(engine);
         if (ads && !adsUpdatedByEngine) ads->update(engine.time());
         audio.sync(engine);
 

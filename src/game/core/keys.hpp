@@ -45,6 +45,8 @@ inline constexpr std::string_view Chests6 = "6Chests";
 // Settings
 inline constexpr std::string_view SoundState = "SoundState";
 inline constexpr std::string_view MusicState = "MusicState";
+inline constexpr std::string_view MusicVolume = "MusicVolume";
+inline constexpr std::string_view ProfileOffered = "ProfileOffered";
 
 // Unlocks of the styling stage: mode first.
 inline std::string boughtKey(std::string_view mode, std::string_view button) {
