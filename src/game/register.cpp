@@ -9,9 +9,11 @@
 #include "game/prematch/mode_list/mode_list_script.hpp"
 #include "game/prematch/versus/versus_screen.hpp"
 #include "game/presentation/blink_animation.hpp"
+#include "game/presentation/helper.hpp"
 #include "game/presentation/small_effects.hpp"
 #include "game/presentation/sound_settings.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
+#include "game/styling/register_studio.hpp"
 
 namespace game {
 
@@ -44,6 +46,8 @@ void registerGame(engine::Registry& registry) {
     registerBgSoundScript(registry);
     registerAudioSwitches(registry);
     registerMakeupDressup(registry);
+    registerStudio(registry);
+    registerHelper(registry);
 }
 
 } // namespace game

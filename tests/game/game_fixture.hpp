@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/resources.hpp"
 #include "engine/registry.hpp"
 #include "engine/services/ads.hpp"
 #include "engine/services/links.hpp"
