@@ -10,6 +10,9 @@ import json
 import math
 import os
 import random
+import sys
+
+import studio_art
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -2375,6 +2378,7 @@ def main():
     write_menu()
     write_portraits()
     write_results()
+    studio_art.write_studio(sys.modules[__name__])
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")

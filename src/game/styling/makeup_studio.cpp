@@ -115,7 +115,9 @@ void MakeupStudio::UnlockMask() {
     if (!button || button->parent() != MaskPanel) return;
     const std::string mode = gm().ThemeName;
     if (badge->tag == "buy") {
-        const int price = parsePrice(engine::textOf(child(badge, 0)) ? engine::textOf(child(badge, 0))->text : "");
+        // The price text sits at child 0 of the badge's child 0.
+        const engine::Text* label = engine::textOf(child(child(badge, 0), 0));
+        const int price = parsePrice(label ? label->text : "");
         if (!Gems(engine()).spend(price)) {
             startSequence(flash("NotEnoughGems"));
             return;
