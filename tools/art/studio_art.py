@@ -35,8 +35,8 @@ def write_studio(G):
     save(d, "StudioFace", 620, 760, [
         ell(310, 700, 200, 90, skin, OUT, MW),                       # shoulders
         rect(250, 560, 120, 140, 40, sh, OUT, MW),                     # neck
-        ell(310, 380, 210, 260, skin, OUT, MW),                        # face
         ell(118, 400, 30, 56, sh, OUT, MW), ell(502, 400, 30, 56, sh, OUT, MW),  # ears
+        ell(310, 380, 210, 260, skin, OUT, MW),                        # face
         path("M100,260 Q110,40 310,40 Q510,40 520,260 Q470,160 310,170 Q150,160 100,260 Z", P["white"], OUT, MW),
         path("M150,150 Q310,90 470,150", None, G.OUT_SOFT, 3),
         path("M180,400 Q220,430 260,400", None, OUT, 5), path("M360,400 Q400,430 440,400", None, OUT, 5),
@@ -86,8 +86,8 @@ def write_studio(G):
     masks = [("Mint", P["mint"], P["emerald"]), ("Rose", P["blush"], P["rose"]), ("Gold", P["butter"], P["gold"])]
     for name, light, dark in masks:
         save(d, "StudioMask_" + name, 120, 120, [
-            circ(60, 60, 52, dark, None, opacity=0.55), circ(56, 56, 40, light, None, opacity=0.75),
-            circ(44, 44, 10, "#FFFFFF", None, opacity=0.5)])
+            circ(60, 60, 58, dark, None, opacity=0.3), circ(60, 60, 48, light, None, opacity=0.55),
+            circ(60, 60, 34, light, None, opacity=0.5)])
         save(d, "Icon_Mask_" + name, 150, 150, [
             rect(30, 58, 90, 76, 18, light, OUT, UW), rect(22, 36, 106, 30, 12, dark, OUT, UW),
             ell(75, 96, 26, 16, dark, None, opacity=0.5), path(G.sparkle_d(110, 110, 10), "#FFFFFF", None)])

@@ -42,7 +42,7 @@ FinalScene* MakeupStudio::stamper() const { return Masks ? Masks->behaviour<Fina
 void MakeupStudio::start() {
     engine().multiTouch = false;
     Gems(engine()).showOnCounters();
-    setText(Hint, "Hold the spoon in the bowl to mix the mask");
+    setText(Hint, "Hold the spoon in the bowl to mix");
     if (auto* d = Spoon ? Spoon->behaviour<Drag>() : nullptr) {
         spoonMove_ = d->subscribeMove([this] { spoonMoved(); });
         // Letting go pauses the mix; it goes on from the frame reached.
@@ -68,7 +68,7 @@ void MakeupStudio::update(float) {
     if (sent_ || !m || !m->complete() || !Spoon || !Brush) return;
     sent_ = true;
     m->CompleteAnimation(Spoon->name(), Brush->name(), brushInX, brushInY, moveDuration);
-    setText(Hint, "Paint the mask onto her face with the brush");
+    setText(Hint, "Now paint the mask on with the brush");
 }
 
 void MakeupStudio::brushMoved() {
@@ -83,7 +83,7 @@ void MakeupStudio::brushMoved() {
     lastStamp_ = tip;
     fs->AddMask(tip.x, tip.y);
     ++masks_;
-    if (masks_ == 1) setText(Hint, "Lovely! Paint some more, or tap back");
+    if (masks_ == 1) setText(Hint, "Lovely! Paint more, or tap back");
 }
 
 Sequence MakeupStudio::Back_Btn() {
