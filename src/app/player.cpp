@@ -1,5 +1,6 @@
 #include "app/autoplay.hpp"
 #include "app/autoplay_road.hpp"
+#include "app/autoplay_studio.hpp"
 
 namespace app {
 
@@ -15,11 +16,13 @@ public:
         // The styling part sees every frame: leaving a styling scene is what
         // readies it for the next contest.
         styling_->act(engine, run);
-        if (!RoadDriver::inStylingStage(engine)) road_.act(engine, run);
+        if (RoadDriver::inStylingStage(engine) || studio_.act(engine, run)) return;
+        road_.act(engine, run);
     }
 
 private:
     RoadDriver road_;
+    StudioDriver studio_;
     std::unique_ptr<Player> styling_;
 };
 
