@@ -208,3 +208,24 @@ TEST(Helper, ALinkSetInTheSceneWinsAndTheFirstLiveHelperIsTheInstance) {
 
 } // namespace
 } // namespace helpertest
+
+namespace helpertest {
+namespace {
+
+// Two overloads of RotateFun take eight arguments: a scene binding reaches
+// the one its arguments fit.
+TEST(Helper, ASceneBindingReachesTheRotateFunItsArgumentsFit) {
+    SpineFixture f;
+    f.load("Studio");
+    const engine::Binding* rotate = nullptr;
+    for (auto& clip : f.find("Helper")->animator()->clips)
+        for (auto& ev : clip.events)
+            if (ev.binding.handler && ev.binding.handler->name == "RotateFun") rotate = &ev.binding;
+    ASSERT_NE(rotate, nullptr);
+    ASSERT_EQ(rotate->handler->params.size(), 8u);
+    EXPECT_EQ(rotate->handler->params[4].name, "rotationXYZ");
+    EXPECT_EQ(rotate->handler->params[4].type.kind, engine::Kind::String);
+}
+
+} // namespace
+} // namespace helpertest
