@@ -22,11 +22,15 @@ namespace detail_makeup_studio {
 
 float distance2d(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-bool over(Object* o, Vec3 p) {
-    if (!o) return false;
+/// Whether p lies in the ellipse of `fraction` of the object's visual size
+/// about its centre (the face, not the shoulders of its sprite).
+bool over(Object* o, Vec3 p, float fraction) {
+    if (!o || fraction <= 0) return false;
     const Vec3 l = o->worldMatrix().applyInverse(p);
     const engine::Vec2 size = engine::visualSize(*o);
-    return std::abs(l.x) <= size.x / 2 && std::abs(l.y) <= size.y / 2;
+    if (size.x <= 0 || size.y <= 0) return false;
+    const float x = l.x / (size.x / 2 * fraction), y = l.y / (size.y / 2 * fraction);
+    return x * x + y * y <= 1;
 }
 
 } // namespace detail_makeup_studio
@@ -76,7 +80,7 @@ void MakeupStudio::brushMoved() {
     if (!fs || !Brush) return;
     const Vec3 b = Brush->position();
     const Vec3 tip{b.x + tipX, b.y + tipY, 0};
-    if (!detail_makeup_studio::over(Face, tip)) return;
+    if (!detail_makeup_studio::over(Face, tip, faceArea)) return;
     // One stamp per stretch of stroke, not one per pointer event.
     if (stroking_ && detail_makeup_studio::distance2d(tip, lastStamp_) < stampDistance) return;
     stroking_ = true;
@@ -176,6 +180,7 @@ void registerMakeupStudio(engine::Registry& registry) {
         .field("maskSprites", &T::maskSprites)
         .field("bowlRadius", &T::bowlRadius)
         .field("stampDistance", &T::stampDistance)
+        .field("faceArea", &T::faceArea)
         .field("tipX", &T::tipX)
         .field("tipY", &T::tipY)
         .field("brushInX", &T::brushInX)

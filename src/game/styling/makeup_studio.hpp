@@ -32,6 +32,7 @@ public:
     std::vector<Sprite> maskSprites; ///< the stamp of each mask button, by its place in the panel
     float bowlRadius = 1.6f;    ///< world units around the bowl in which the spoon mixes
     float stampDistance = 0.6f; ///< the brush moves this far between two stamps
+    float faceArea = 0.68f;     ///< the face: this fraction of Face's size, as an ellipse about its centre
     float tipX = 0, tipY = 0;   ///< the brush's tip relative to its position
     float brushInX = 3.2f, brushInY = -5.5f;
     float moveDuration = 1;
