@@ -46,6 +46,11 @@ void AutoplayRun::note(std::string_view text) {
     out_.flush();
 }
 
+void AutoplayRun::report(std::string_view line) {
+    out_ << line << '\n';
+    out_.flush();
+}
+
 void AutoplayRun::screenshot(std::string_view label) {
     if (shotsDir_.empty()) return;
     ScreenshotHook hook = screenshotHook();

@@ -54,6 +54,8 @@ public:
     void setRoute(std::string via, std::string theme) { via_ = std::move(via); theme_ = std::move(theme); }
     /// Prints a line of the player's own, as `autoplay: <text>`.
     void note(std::string_view text);
+    /// Prints a report line of a screen's own (`studio: ...`) as it stands.
+    void report(std::string_view line);
     /// With --shots: renders the current frame to `<dir>/<NN>-<label>.png`.
     void screenshot(std::string_view label);
 

@@ -1,5 +1,6 @@
 #include "app/autoplay.hpp"
 #include "app/autoplay_road.hpp"
+#include "app/autoplay_studio.hpp"
 
 namespace app {
 
@@ -16,11 +17,13 @@ public:
         // readies it for the next contest.
         styling_->act(engine, run);
         result_->act(engine, run);
-        if (!RoadDriver::inStylingStage(engine)) road_.act(engine, run);
+        if (RoadDriver::inStylingStage(engine) || studio_.act(engine, run)) return;
+        road_.act(engine, run);
     }
 
 private:
     RoadDriver road_;
+    StudioDriver studio_;
     std::unique_ptr<Player> styling_;
     std::unique_ptr<Player> result_;
 };

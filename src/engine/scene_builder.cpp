@@ -353,9 +353,27 @@ Binding Builder::binding(DataNode b, Object& owner, const std::string& where) {
     if (args.present() && !args.is_array()) fail(where, "\"args\" must be a list");
     auto overloads = type->handlersNamed(hname);
     if (overloads.empty()) fail(where, "unknown handler \"" + hname + "\" of " + out.behaviour);
+    // Overloads of one length are told apart by which one the arguments fit;
+    // when none fits, the first of that length reports the mismatch.
+    auto fits = [&](const HandlerInfo& h) {
+        for (size_t i = 0; i < args.size(); ++i) {
+            const DataNode a = args[i];
+            switch (h.params[i].type.kind) {
+            case Kind::Int: if (!a.is_number_integer()) return false; break;
+            case Kind::Float: if (!a.is_number()) return false; break;
+            case Kind::Bool: if (!a.is_boolean()) return false; break;
+            case Kind::String: if (!a.is_string()) return false; break;
+            default: break;
+            }
+        }
+        return true;
+    };
     const HandlerInfo* chosen = nullptr;
     for (auto* h : overloads)
-        if (h->params.size() == args.size()) { chosen = h; break; }
+        if (h->params.size() == args.size() && fits(*h)) { chosen = h; break; }
+    if (!chosen)
+        for (auto* h : overloads)
+            if (h->params.size() == args.size()) { chosen = h; break; }
     if (!chosen) fail(where, "handler \"" + hname + "\" of " + out.behaviour + " takes no " + std::to_string(args.size()) + " arguments");
     out.handler = chosen;
     for (size_t i = 0; i < args.size(); ++i) {

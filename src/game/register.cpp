@@ -13,11 +13,13 @@
 #include "game/prematch/profile/profile_registration.hpp"
 #include "game/prematch/versus/versus_screen.hpp"
 #include "game/presentation/blink_animation.hpp"
+#include "game/presentation/helper.hpp"
 #include "game/presentation/small_effects.hpp"
 #include "game/presentation/sound_settings.hpp"
 #include "game/results/result_final_scene.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/rewards_route.hpp"
+#include "game/styling/register_studio.hpp"
 
 namespace game {
 
@@ -55,6 +57,8 @@ void registerGame(engine::Registry& registry) {
     registerRewardsRoute(registry);
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
     registerProfile(registry); // SnapController, pagers, DragSelection, name field, profile screen
+    registerStudio(registry);
+    registerHelper(registry);
 }
 
 } // namespace game

@@ -10,6 +10,9 @@ import json
 import math
 import os
 import random
+import sys
+
+import studio_art
 
 import wheel_art
 import profile_art
@@ -2380,6 +2383,7 @@ def main():
     write_results()
     wheel_art.write_wheel(__import__(__name__)); wheel_art.write_title(__import__(__name__))
     profile_art.write_profile(globals())
+    studio_art.write_studio(sys.modules[__name__])
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")

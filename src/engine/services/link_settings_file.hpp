@@ -9,7 +9,8 @@ namespace engine {
 /// Reads the link settings from a JSON file of this form (every member optional):
 ///
 ///     { "store":  { "host": "https://...", "appId": "...", "developer": "..." },
-///       "policy": { "host": "https://...", "document": "..." } }
+///       "policy": { "host": "https://...", "document": "..." },
+///       "maker":  { "host": "https://..." } }
 ///
 /// A file that cannot be read or parsed, a member of the wrong type, a host
 /// that is not an http(s) address: `error` gets one clear line naming the

@@ -63,6 +63,8 @@ std::string LinkSettings::privacyUrl() const {
     return trimSlash(policyHost) + "/document/d/" + percentEncode(policyDocument) + "/edit";
 }
 
+std::string LinkSettings::makerPolicyUrl() const { return trimSlash(makerHost) + "/privacypolicy/"; }
+
 bool isOpenableUrl(std::string_view url) {
     size_t rest;
     if (startsWithNoCase(url, "https://"))
@@ -113,8 +115,9 @@ LinkSettings loadLinkSettings(const std::filesystem::path& path, std::string* er
         {"store", "developer", &out.developerAccount, false},
         {"policy", "host", &out.policyHost, true},
         {"policy", "document", &out.policyDocument, false},
+        {"maker", "host", &out.makerHost, true},
     };
-    for (const char* group : {"store", "policy"})
+    for (const char* group : {"store", "policy", "maker"})
         if (doc.contains(group) && !doc[group].is_object())
             return bad(std::string("\"") + group + "\" is not an object");
     for (const Field& f : fields) {

@@ -10,13 +10,15 @@ namespace engine {
 struct LinkSettings {
     std::string storeHost = "https://store.example.invalid";
     std::string appId = "com.example.runwayduel";
-    std::string developerAccount = "example-developer";
+    std::string developerAccount = "quenbrook";
     std::string policyHost = "https://docs.example.invalid";
     std::string policyDocument = "EXAMPLE-POLICY-DOCUMENT";
+    std::string makerHost = "https://maker.example.invalid";
 
     std::string detailsUrl() const;   ///< store details page of this app
     std::string developerUrl() const; ///< store developer page
     std::string privacyUrl() const;   ///< privacy-policy document
+    std::string makerPolicyUrl() const; ///< the maker's own privacy-policy page
 };
 
 /// Percent-encodes every byte but the unreserved ones (A-Z a-z 0-9 - . _ ~).

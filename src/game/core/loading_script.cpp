@@ -21,6 +21,7 @@ constexpr Route kRoutes[] = {
     {"Mode3", "Mode1"},
     {"Mode4", "Mode4"},
     {"Mode5", "Mode5"},
+    {"Studio", "Studio"},
 };
 
 } // namespace detail_loading_script

@@ -20,8 +20,9 @@ using store_test::TempDir;
 TEST(LinksSettings, DefaultAddresses) {
     LinkSettings s;
     EXPECT_EQ(s.detailsUrl(), "https://store.example.invalid/store/apps/details?id=com.example.runwayduel");
-    EXPECT_EQ(s.developerUrl(), "https://store.example.invalid/store/apps/developer?id=example-developer");
+    EXPECT_EQ(s.developerUrl(), "https://store.example.invalid/store/apps/developer?id=quenbrook");
     EXPECT_EQ(s.privacyUrl(), "https://docs.example.invalid/document/d/EXAMPLE-POLICY-DOCUMENT/edit");
+    EXPECT_EQ(s.makerPolicyUrl(), "https://maker.example.invalid/privacypolicy/");
 }
 
 TEST(LinksSettings, ValuesArePercentEncoded) {
@@ -51,13 +52,14 @@ TEST(LinksSettings, FileValuesReplaceDefaults) {
     TempDir tmp;
     fs::path p = tmp.path() / "settings.json";
     std::ofstream(p) << R"({"store": {"host": "https://shop.test", "appId": "org.demo.app"},
-                            "policy": {"document": "DOC123"}})";
+                            "policy": {"document": "DOC123"}, "maker": {"host": "https://maker.test/"}})";
     std::string error;
     LinkSettings s = engine::loadLinkSettings(p, &error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(s.detailsUrl(), "https://shop.test/store/apps/details?id=org.demo.app");
-    EXPECT_EQ(s.developerUrl(), "https://shop.test/store/apps/developer?id=example-developer");
+    EXPECT_EQ(s.developerUrl(), "https://shop.test/store/apps/developer?id=quenbrook");
     EXPECT_EQ(s.privacyUrl(), "https://docs.example.invalid/document/d/DOC123/edit");
+    EXPECT_EQ(s.makerPolicyUrl(), "https://maker.test/privacypolicy/");
 }
 
 TEST(LinksSettings, BadFilesKeepTheDefaults) {
