@@ -9,13 +9,14 @@ namespace detail_player {
 /// versus screen), the styling stage with its judging, and the rewards.
 class GamePlayer final : public Player {
 public:
-    GamePlayer() : styling_(makeStylingPlayer(true)), result_(makeResultPlayer()) {}
+    GamePlayer() : styling_(makeStylingPlayer(true)), result_(makeResultPlayer()), tasks_(makeTaskPlayer()) {}
     std::string name() const override { return "game"; }
     void act(engine::Engine& engine, AutoplayRun& run) override {
         // The styling part sees every frame: leaving a styling scene is what
         // readies it for the next contest.
         styling_->act(engine, run);
         result_->act(engine, run);
+        tasks_->act(engine, run);
         if (!RoadDriver::inStylingStage(engine)) road_.act(engine, run);
     }
 
@@ -23,6 +24,7 @@ private:
     RoadDriver road_;
     std::unique_ptr<Player> styling_;
     std::unique_ptr<Player> result_;
+    std::unique_ptr<Player> tasks_;
 };
 
 } // namespace detail_player
