@@ -59,7 +59,7 @@ def board():
     flights = [{"name": "GemFlight%d" % s, "active": False, "pos": [250, SLOT_Y[s - 1] + 60],
                 "image": {"sprite": "Icon_Gem"}, "rect": {"size": [80, 80]}} for s in range(1, 4)]
     return {"name": "TaskCanvas", "canvas": {"order": 5}, "children": [
-        {"name": "TasksBtn", "pos": [-410, 850], "image": {"sprite": "Btn_Tasks"}, "rect": {"size": [170, 170]},
+        {"name": "TasksBtn", "pos": [-410, 715], "image": {"sprite": "Btn_Tasks"}, "rect": {"size": [170, 170]},
          "button": {"onClick": [call("OpenBoard")]},
          "children": [{"name": "Label", "pos": [0, -100], "text": text("TASKS", 34, WHITE, True)}]},
         {"name": "TaskBoard", "active": False, "image": {"sprite": "TaskBoardBg"}, "rect": {"size": [960, 1280]},
