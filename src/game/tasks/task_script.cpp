@@ -178,7 +178,7 @@ void TaskScript::Claim_Btn() {
     for (const tasks::Task& t : tasks::ladder())
         if (t.claimKey() == card->name()) task = &t;
     const bool pays = task && prefs().getInt(task->claimKey()) == 0 && prefs().getInt(task->counter) == task->target;
-    prefs().setInt(card->name(), 1);
+    if (task) prefs().setInt(task->claimKey(), 1); // no store key from a card outside the ladder
 
     const int k = d::effectOfSlot(card->parent());
     Object* icon = child(find("GemsBar"), 0);
