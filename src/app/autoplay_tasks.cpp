@@ -6,6 +6,8 @@
 
 #include "app/autoplay.hpp"
 #include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/scene.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
