@@ -16,7 +16,13 @@ AutoplayRun::AutoplayRun(GameApp& app, std::ostream& out, int contests, std::str
     : app_(app), out_(out), wanted_(contests), shotsDir_(std::move(shotsDir)),
       seed_(app.config().seed ? *app.config().seed : (uint64_t(std::random_device{}()) << 32 | std::random_device{}())) {}
 
-void AutoplayRun::finishContest(const ContestResult& r) {
+void AutoplayRun::finishContest(const ContestResult& finished) {
+    // The claims made on the versus screen before this contest's stage began
+    // are its first rewards; its opening balance is the one before them.
+    ContestResult r = finished;
+    for (const Reward& c : claims_) r.gemsBefore -= c.gems;
+    r.rewards.insert(r.rewards.begin(), claims_.begin(), claims_.end());
+    claims_.clear();
     ++done_;
     const char* outcome = "draw";
     switch (r.outcome) {
@@ -39,6 +45,13 @@ void AutoplayRun::finishContest(const ContestResult& r) {
     out_ << '\n';
     out_.flush();
     screenshot("contest-" + std::to_string(done_));
+}
+
+void AutoplayRun::claimTask(int day, std::string_view card, int reward) {
+    ++tasks_;
+    claims_.push_back({"task", reward});
+    out_ << "task: day=" << day << " card=" << card << " reward=" << reward << '\n';
+    out_.flush();
 }
 
 void AutoplayRun::note(std::string_view text) {
@@ -68,7 +81,8 @@ void AutoplayRun::screenshot(std::string_view label) {
     if (!hook(app_.engine(), file, error)) note("screenshot " + file + " failed: " + error);
 }
 
-int runAutoplay(GameApp& app, Player& player, int contests, const std::string& shotsDir, std::ostream& out) {
+int runAutoplay(GameApp& app, Player& player, int contests, const std::string& shotsDir, std::ostream& out,
+                int dayEvery) {
     AutoplayRun run(app, out, contests, shotsDir);
     // Nobody takes the log lines or the advert records in an autoplay run:
     // keep a few recent ones, so that memory stays flat over long runs.
@@ -79,9 +93,14 @@ int runAutoplay(GameApp& app, Player& player, int contests, const std::string& s
     if (!player.plays())
         run.note("the player \"" + player.name() + "\" cannot play the game yet: running frames until the budget of " +
                  formatNumber(budget) + " game seconds");
+    int daysMovedAt = 0;
     while (run.contestsDone() < contests && e.time() < budget && !engine::ExitSignals::requested()) {
         player.act(e, run);
         if (run.contestsDone() >= contests) break;
+        if (dayEvery > 0 && run.contestsDone() > daysMovedAt && run.contestsDone() % dayEvery == 0) {
+            daysMovedAt = run.contestsDone();
+            if (engine::FakeLocalClock* clock = app.fakeClock()) clock->advance(86400);
+        }
         app.step();
     }
     if (run.contestsDone() < contests) {
@@ -92,7 +111,7 @@ int runAutoplay(GameApp& app, Player& player, int contests, const std::string& s
     }
     run.screenshot("end");
     out << "summary: contests=" << run.contestsDone() << " wins=" << run.wins() << " losses=" << run.losses()
-        << " draws=" << run.draws() << " gems=" << run.gems() << " time=" << formatNumber(e.time()) << '\n';
+        << " draws=" << run.draws() << " gems=" << run.gems() << " tasks=" << run.tasksClaimed() << " time=" << formatNumber(e.time()) << '\n';
     out.flush();
     return run.contestsDone() >= contests ? 0 : 1;
 }

@@ -69,6 +69,11 @@ public:
     int draws() const { return draws_; }
     int gems() const { return gems_; }
 
+    /// Reports a task claimed on the versus screen: its `task:` line; its gems
+    /// are the next contest's first reward (`task=<gems>`).
+    void claimTask(int day, std::string_view card, int reward);
+    int tasksClaimed() const { return tasks_; }
+
 private:
     GameApp& app_;
     std::ostream& out_;
@@ -77,6 +82,8 @@ private:
     uint64_t seed_;
     int done_ = 0, wins_ = 0, losses_ = 0, draws_ = 0, gems_ = 0;
     int shots_ = 0;
+    int tasks_ = 0;
+    std::vector<Reward> claims_; ///< claimed since the last contest line
     bool toldNoRenderer_ = false;
     std::string via_, theme_;
     std::optional<ContestResult> held_;
@@ -107,6 +114,13 @@ std::unique_ptr<Player> makeStylingPlayer(bool takesRewards = false);
 /// rewards and the chests, goes home, and finishes the held contest.
 std::unique_ptr<Player> makeResultPlayer();
 
+/// The task board's part of the player (autoplay_tasks.cpp): on the versus
+/// screen it opens the board, claims every claimable task and closes it.
+std::unique_ptr<Player> makeTaskPlayer();
+/// The styling categories (by number) that the current day's unfinished wear
+/// tasks ask for, so that the player styles them too.
+std::vector<int> taskCategories(engine::Engine& engine);
+
 /// Whether a scene is a styling scene (the styling stage and its judging).
 bool isStylingScene(std::string_view sceneName);
 
@@ -120,6 +134,9 @@ inline constexpr double kAutoplaySecondsPerContest = 600;
 /// game-time budget runs out or an exit signal arrives; prints the `contest:`
 /// lines and the `summary:` line. The first scene must be loaded. Returns 0
 /// when every contest was played, 1 otherwise.
-int runAutoplay(GameApp& app, Player& player, int contests, const std::string& shotsDir, std::ostream& out);
+/// With `dayEvery` > 0 the fake clock moves on by one day after every
+/// `dayEvery` contests, so that one run can play the whole task ladder.
+int runAutoplay(GameApp& app, Player& player, int contests, const std::string& shotsDir, std::ostream& out,
+                int dayEvery = 0);
 
 } // namespace app

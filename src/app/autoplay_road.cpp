@@ -86,7 +86,7 @@ bool RoadDriver::act(engine::Engine& e, AutoplayRun& run) {
         return true;
     }
     if (scene == "SelectionScreen") {
-        // The start control, once it has slid into view (the intro would start by itself).
+        // The start control, once it has slid into view; it plays the intro, which hands over.
         engine::Object* start = d::visibleButton(e, "StartGame");
         if (!done_ && start && start->localPosition().y >= -9.3f) {
             run.screenshot("versus");

@@ -183,6 +183,8 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
         plan_ = {0, rng_() % 2 ? 5 : 6, rng_() % 2 ? 1 : 2};
         for (int extra : {3, 4, 7, 8, 9})
             if (rng_() % 4 == 0) plan_.push_back(extra);
+        for (int wanted : taskCategories(e)) // what the day's tasks ask to wear
+            if (std::find(plan_.begin(), plan_.end(), wanted) == plan_.end()) plan_.push_back(wanted);
         step_ = Step::Category;
         return;
     }

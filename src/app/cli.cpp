@@ -36,6 +36,7 @@ constexpr OptionDoc kOptions[] = {
     {"--scenario", "FILE", "run a scenario file (commands with their expected answers) and compare"},
     {"--autoplay", nullptr, "headless: the built-in player goes through contests"},
     {"--contests", "N", "autoplay: how many contests to play (default 1)"},
+    {"--day-every", "N", "autoplay: move the local clock on by one day every N contests"},
     {"--shots", "DIR", "autoplay: write screenshots into DIR"},
     {"--screenshot", "FILE", "headless: render the frame at --at seconds to the PNG FILE and exit"},
     {"--at", "SECONDS", "with --screenshot: game seconds to run first (default 0)"},
@@ -62,7 +63,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
     bool help = false, version = false, autoplay = false, checkScenes = false;
-    bool contestsGiven = false, shotsGiven = false, atGiven = false, scriptGiven = false;
+    bool dayEveryGiven = false, contestsGiven = false, shotsGiven = false, atGiven = false, scriptGiven = false;
     auto fail = [&r](std::string msg) {
         r.error = std::move(msg);
         return r;
@@ -130,6 +131,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!v || *v < 1) return fail("wrong value for --contests: \"" + value + "\" (expected a whole number of at least 1)");
             o.contests = *v;
             contestsGiven = true;
+        } else if (name == "--day-every") {
+            auto v = parseInt(value);
+            if (!v || *v < 1) return fail("wrong value for --day-every: \"" + value + "\" (expected a whole number of at least 1)");
+            o.dayEvery = *v;
+            dayEveryGiven = true;
         } else if (name == "--shots") {
             if (value.empty()) return fail(bad);
             o.shotsDir = value;
@@ -163,6 +169,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     count(scriptGiven, "--script");
     if (modes > 1) return fail("these options cannot be combined: " + names);
     if (contestsGiven && !autoplay) return fail("--contests only works with --autoplay");
+    if (dayEveryGiven && !autoplay) return fail("--day-every only works with --autoplay");
     if (shotsGiven && !autoplay) return fail("--shots only works with --autoplay");
     if (atGiven && o.screenshot.empty()) return fail("--at only works with --screenshot");
 

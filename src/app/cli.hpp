@@ -31,6 +31,7 @@ struct Options {
     bool adsOn = true;
     bool verbose = false;
     int contests = 1;              ///< autoplay
+    int dayEvery = 0;              ///< autoplay: the fake clock moves on a day every N contests (0: never)
     std::string shotsDir;          ///< autoplay screenshots
     std::string screenshot;        ///< screenshot file
     double at = 0;                 ///< game seconds before the screenshot

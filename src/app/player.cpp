@@ -10,13 +10,14 @@ namespace detail_player {
 /// versus screen), the styling stage with its judging, and the rewards.
 class GamePlayer final : public Player {
 public:
-    GamePlayer() : styling_(makeStylingPlayer(true)), result_(makeResultPlayer()) {}
+    GamePlayer() : styling_(makeStylingPlayer(true)), result_(makeResultPlayer()), tasks_(makeTaskPlayer()) {}
     std::string name() const override { return "game"; }
     void act(engine::Engine& engine, AutoplayRun& run) override {
         // The styling part sees every frame: leaving a styling scene is what
         // readies it for the next contest.
         styling_->act(engine, run);
         result_->act(engine, run);
+        tasks_->act(engine, run);
         if (RoadDriver::inStylingStage(engine) || studio_.act(engine, run)) return;
         road_.act(engine, run);
     }
@@ -26,6 +27,7 @@ private:
     StudioDriver studio_;
     std::unique_ptr<Player> styling_;
     std::unique_ptr<Player> result_;
+    std::unique_ptr<Player> tasks_;
 };
 
 } // namespace detail_player

@@ -20,6 +20,7 @@
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/rewards_route.hpp"
 #include "game/styling/register_studio.hpp"
+#include "game/tasks/task_script.hpp"
 
 namespace game {
 
@@ -56,6 +57,7 @@ void registerGame(engine::Registry& registry) {
     registerLoadingTitle(registry); registerLogoAniamtion_Script(registry);     // title animation
     registerRewardsRoute(registry);
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
+    registerTaskScript(registry); // the daily task board
     registerProfile(registry); // SnapController, pagers, DragSelection, name field, profile screen
     registerStudio(registry);
     registerHelper(registry);

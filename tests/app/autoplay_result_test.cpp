@@ -23,7 +23,7 @@ TEST(AutoplayResult, EveryContestTakesItsRewardsAndTheThirdOpensTheChests) {
     auto player = makePlayer();
     std::ostringstream out;
     ASSERT_EQ(runAutoplay(game, *player, 3, "", out), 0) << out.str();
-    const std::regex line(R"(contest: (\d) .* outcome=(\w+) gems=\d+->\d+ spent=\d+ award=\d+ result=(\d+) chests=(\d+))");
+    const std::regex line(R"(contest: (\d) .* outcome=(\w+) gems=\d+->\d+ spent=\d+(?: task=\d+)* award=\d+ result=(\d+) chests=(\d+))");
     std::istringstream lines(out.str());
     int contests = 0;
     for (std::string l; std::getline(lines, l);) {

@@ -57,7 +57,7 @@ TEST(Autoplay, PrintsAContestLineEachAndTheSummary) {
     EXPECT_EQ(out.str(),
               "contest: 1 mode=Mode2 dress=7-6 makeup=9-5 jewellery=6-8 total=22-19 outcome=win gems=0->547 spent=0 award=547\n"
               "contest: 2 mode=Mode1 dress=7-6 makeup=9-9 jewellery=6-8 total=22-23 outcome=loss gems=547->647 spent=250 award=350 chest=100\n"
-              "summary: contests=2 wins=1 losses=1 draws=0 gems=647 time=4\n");
+              "summary: contests=2 wins=1 losses=1 draws=0 gems=647 tasks=0 time=4\n");
 }
 
 /// A player that never finishes a contest.
@@ -76,7 +76,7 @@ TEST(Autoplay, APlayerThatCannotPlayStopsAtTheBudgetAndFails) {
     EXPECT_EQ(out.str(),
               "autoplay: the player \"stuck\" cannot play the game yet: running frames until the budget of 600 game seconds\n"
               "autoplay: stopped at the game-time budget of 600 s with 0 of 1 contests played (player \"stuck\")\n"
-              "summary: contests=0 wins=0 losses=0 draws=0 gems=0 time=600\n");
+              "summary: contests=0 wins=0 losses=0 draws=0 gems=0 tasks=0 time=600\n");
     // Nothing in the summary is invented: the game really ran that long.
     EXPECT_GE(game->engine().time(), 600 - 1e-6);
 }

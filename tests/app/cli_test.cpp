@@ -45,7 +45,8 @@ TEST(CommandLine, GoodLines) {
              EXPECT_EQ(o.shotsDir, "out");
              EXPECT_FALSE(o.seed);
          }},
-        {"--autoplay", Mode::Autoplay, [](const Options& o) { EXPECT_EQ(o.contests, 1); EXPECT_TRUE(o.headless); }},
+        {"--autoplay", Mode::Autoplay, [](const Options& o) { EXPECT_EQ(o.contests, 1); EXPECT_TRUE(o.headless); EXPECT_EQ(o.dayEvery, 0); }},
+        {"--autoplay --day-every 20", Mode::Autoplay, [](const Options& o) { EXPECT_EQ(o.dayEvery, 20); }},
         {"--check-scenes", Mode::CheckScenes, nullptr},
         {"--scenario a.scn", Mode::Scenario, [](const Options& o) { EXPECT_EQ(o.scenarioFile, "a.scn"); }},
         {"--screenshot s.png --at 2.5 --scene EngineTest", Mode::Screenshot, [](const Options& o) {
@@ -79,6 +80,8 @@ TEST(CommandLine, BadLinesNameTheOptionOrValue) {
         {"--scene ../etc/passwd", "wrong value for --scene: \"../etc/passwd\" (expected a scene name: letters, digits, _ and -)"},
         {"--contests 0 --autoplay", "wrong value for --contests: \"0\" (expected a whole number of at least 1)"},
         {"--contests 3", "--contests only works with --autoplay"},
+        {"--day-every 0 --autoplay", "wrong value for --day-every: \"0\" (expected a whole number of at least 1)"},
+        {"--day-every 5", "--day-every only works with --autoplay"},
         {"--shots out", "--shots only works with --autoplay"},
         {"--at 3", "--at only works with --screenshot"},
         {"--at -1 --screenshot x.png", "wrong value for --at: \"-1\" (expected game seconds, 0 or more)"},

@@ -16,6 +16,7 @@ import studio_art
 
 import wheel_art
 import profile_art
+import tasks_art
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -2384,6 +2385,7 @@ def main():
     wheel_art.write_wheel(__import__(__name__)); wheel_art.write_title(__import__(__name__))
     profile_art.write_profile(globals())
     studio_art.write_studio(sys.modules[__name__])
+    tasks_art.write_tasks(globals())
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")

@@ -41,6 +41,22 @@ inline constexpr std::string_view Gems3000 = "Gems3000";
 inline constexpr std::string_view Gems4000 = "4000Gems";
 inline constexpr std::string_view ChestBox3 = "3ChestBox";
 inline constexpr std::string_view Chests6 = "6Chests";
+// Task counters raised by the styling stage and the judging (tasks/task_counters.hpp).
+inline constexpr std::string_view UseEarrings = "UseEarrings";
+inline constexpr std::string_view Comp3Game = "Comp3Game";
+inline constexpr std::string_view Win1Game = "Win1Game";
+inline constexpr std::string_view UseLipstick = "UseLipstick";
+inline constexpr std::string_view Use4Bag = "Use4Bag";
+inline constexpr std::string_view Win2Games = "Win2Games";
+inline constexpr std::string_view Use2Bracelet = "Use2Bracelet";
+inline constexpr std::string_view UseBlushon = "UseBlushon";
+inline constexpr std::string_view BrideVeilT = "BrideVeilT";
+inline constexpr std::string_view Win5Game = "Win5Game";
+inline constexpr std::string_view UseNecklace = "UseNecklace";
+inline constexpr std::string_view UseTop = "UseTop";
+inline constexpr std::string_view UseGlasses5 = "UseGlasses5";
+inline constexpr std::string_view Win4GamesR = "Win4GamesR";
+inline constexpr std::string_view Win7Games = "Win7Games";
 
 // Settings
 inline constexpr std::string_view SoundState = "SoundState";

@@ -9,6 +9,7 @@
 #include "game/core/keys.hpp"
 #include "game/judging/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
+#include "game/tasks/task_counters.hpp"
 #include "game/styling/modes.hpp"
 
 namespace game {
@@ -168,6 +169,7 @@ Sequence MakeupDressup_Script::Progress_Score() {
 
     stopParticles(coinparticle);
     Gems(engine()).add(GemsNo);
+    tasks::countContest(prefs(), TotalScore_Char1 > TotalScore_Char2);
     startSequence(WinChar_fun());
 }
 

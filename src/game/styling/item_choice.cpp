@@ -85,6 +85,7 @@ void MakeupDressup_Script::mainselectionbuttonwork() {
             if (!s || icon.empty() || s->name != icon) continue;
             if (row.record) gm().*row.record = row.recordName == WornName::Button ? obj1->name() : s->name;
             engine::setSprite(wearing, s);
+            wornByTap_.set(indexOf(*category));
             setRendererEnabled(wearing, true);
             if (*category == Category::Dress && mode().dressAt) engine::setLocalPosition(wearing, *mode().dressAt);
             for (size_t p = 0; p < row.particles; ++p) playParticles(child(wearing, p));

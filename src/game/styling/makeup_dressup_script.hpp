@@ -1,10 +1,12 @@
 #pragma once
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/core/game_behaviour.hpp"
+#include "game/styling/categories.hpp"
 
 namespace engine { class Registry; }
 
@@ -145,6 +147,7 @@ public:
 
 private:
     engine::SequenceHandle panelSlide_; ///< the category bar's running scroll slide
+    std::bitset<kCategoryCount> wornByTap_; ///< categories a tap wore in this stage (task counters)
     // The field `show` hides GameBehaviour::show in this class: call that one qualified.
 
     /// The row of the mode, taken from `ThemeName` when the stage starts.

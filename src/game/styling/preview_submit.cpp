@@ -1,11 +1,13 @@
 // Preview, submit with the dress-up intro, the advert timer, exit, next and rate.
 #include <string>
+#include <utility>
 
 #include "engine/services/ads.hpp"
 #include "engine/services/links.hpp"
 #include "game/judging/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"
+#include "game/tasks/task_counters.hpp"
 
 namespace game {
 
@@ -45,6 +47,7 @@ Sequence MakeupDressup_Script::submitwait() {
         co_return;
     }
     show = 1;
+    tasks::countWorn(prefs(), std::exchange(wornByTap_, {})); // once per contest
     hide(SubmitButton);
     GameBehaviour::show(LoadingPanel);
     fadeGroup(LoadingPanel, 1, 1);

@@ -5,6 +5,7 @@
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
+#include "game/judging/particles_script.hpp"
 #include "game/presentation/blink_animation.hpp"
 
 namespace game {
@@ -78,6 +79,16 @@ Sequence Selection_Script::RandomChar_fun() {
 }
 
 void Selection_Script::sbtn() {
+    // The screen waits for the player: the press plays the versus intro, whose
+    // emblem sequence hands over to the contest; a second press does nothing.
+    if (startPressed_) return;
+    startPressed_ = true;
+    Object* intro = find("VsIntro");
+    if (auto* p = intro ? intro->behaviour<ParticlesScript>() : nullptr) {
+        p->VS_fun();
+        p->LogoAnimation();
+        return;
+    }
     gm().Scene_Name = gm().ThemeName;
     loadScene("Loading");
 }
@@ -145,7 +156,7 @@ void registerVersusScreen(engine::Registry& registry) {
         .field("ModeSprite", &T::ModeSprite)
         .handler("RandomChar_fun", &T::RandomChar_fun)
         .handler("sbtn", &T::sbtn)
-        .needs({"ModeSelected", "NewUserIcon", "NewRandomIcon", "Connecting", "Vs", "RandomSound", "StartGame"})
+        .needs({"ModeSelected", "NewUserIcon", "NewRandomIcon", "Connecting", "Vs", "RandomSound", "StartGame", "VsIntro"})
         .check(&T::checkLayout);
 }
 

@@ -19,13 +19,14 @@ public:
 
     /// The rival draw: icons slide in, the rival's icon flicks and stops on the rival.
     Sequence RandomChar_fun();
-    /// The start control: the contest begins through the loading screen.
+    /// The start control: plays the versus intro, which hands over to the contest.
     void sbtn();
 
     void checkLayout(std::vector<std::string>& problems) const;
 
 private:
     Sequence opening();
+    bool startPressed_ = false;
 };
 
 /// An alternative rival draw for a scene that starts it (no scene of the game does).

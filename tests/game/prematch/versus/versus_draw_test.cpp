@@ -49,30 +49,29 @@ TEST(VersusDraw, OpeningShowsGemsAndTheChosenEmblem) {
     EXPECT_EQ(f.find("ModeSelected")->behaviour<game::BlinkAnimation>(), nullptr);
 }
 
-TEST(VersusDraw, StartControlAndIntroLeadToTheSameHandOver) {
-    for (bool press : {true, false}) {
-        SpineFixture f;
-        f.gm().ThemeName = "Mode2";
-        f.load("SelectionScreen");
-        f.advance(6.4);
-        if (press) {
-            EXPECT_EQ(f.e().click(f.find("StartGame")), "");
-        }
-        const double pressedAt = f.e().time();
-        double loadedAt = -1;
-        while (f.e().time() < 12 && loadedAt < 0) {
-            f.frames(1);
-            for (auto& l : f.e().takeLoads())
-                if (l.scene == "Loading") loadedAt = l.time;
-        }
-        ASSERT_GE(loadedAt, 0) << (press ? "pressed" : "intro");
-        EXPECT_EQ(f.gm().Scene_Name, "Mode2");
-        if (press) {
-            EXPECT_NEAR(loadedAt, pressedAt + SpineFixture::kDt, 1e-6);
-        } else {
-            EXPECT_NEAR(loadedAt, 6.1 + 3.25, 2 * SpineFixture::kDt); // intro event at 6.1 s, emblem 3.25 s
-        }
+TEST(VersusDraw, TheScreenWaitsForTheStartControlWhichPlaysTheIntro) {
+    SpineFixture f;
+    f.gm().ThemeName = "Mode2";
+    f.load("SelectionScreen");
+    f.advance(20);
+    for (auto& l : f.e().takeLoads()) EXPECT_NE(l.scene, "Loading") << "left without a press";
+    EXPECT_EQ(f.e().findPath("/VsIntro/vs")->localScale().x, 0.f);
+
+    ASSERT_EQ(f.e().click(f.find("StartGame")), "");
+    const double pressedAt = f.e().time();
+    f.advance(1.0);
+    EXPECT_EQ(f.e().click(f.find("StartGame")), ""); // a second press does nothing more
+    EXPECT_FLOAT_EQ(f.e().findPath("/VsIntro/vs")->localScale().x, 1.5f);
+    double loadedAt = -1;
+    int loads = 0;
+    while (f.e().time() < pressedAt + 5) {
+        f.frames(1);
+        for (auto& l : f.e().takeLoads())
+            if (l.scene == "Loading") { loadedAt = l.time; ++loads; }
     }
+    EXPECT_EQ(loads, 1);
+    EXPECT_NEAR(loadedAt, pressedAt + 3.25, 2 * SpineFixture::kDt); // the emblem sequence's 3.25 s
+    EXPECT_EQ(f.gm().Scene_Name, "Mode2");
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#include "game/tasks/task_counters.hpp"
+
+#include "engine/store/prefs.hpp"
+#include "game/core/keys.hpp"
+#include "game/tasks/task_ladder.hpp"
+
+namespace game::tasks {
+
+bool countStep(engine::Prefs& prefs, std::string_view counter) {
+    const Task* task = taskCountedBy(counter);
+    if (!task || prefs.getInt(keys::Day) != task->day) return false;
+    const int c = prefs.getInt(counter);
+    if (c >= task->target) return false;
+    prefs.setInt(counter, c < 0 ? 1 : c + 1); // a negative store value counts from 0
+    return true;
+}
+
+std::string_view wearCounter(Category c) {
+    switch (c) {
+    case Category::Dress: return keys::UseTop;
+    case Category::Necklace: return keys::UseNecklace;
+    case Category::Earrings: return keys::UseEarrings;
+    case Category::Bag: return keys::Use4Bag;
+    case Category::Hair: return {};
+    case Category::EyeShade: return keys::UseBlushon;
+    case Category::Lipstick: return keys::UseLipstick;
+    case Category::Bangles: return keys::Use2Bracelet;
+    case Category::HeadNecklace: return keys::BrideVeilT;
+    case Category::NoseRing: return keys::UseGlasses5;
+    }
+    return {};
+}
+
+void countWorn(engine::Prefs& prefs, const WornCategories& worn) {
+    for (size_t i = 0; i < kCategoryCount; ++i)
+        if (worn[i]) {
+            if (auto c = categoryFrom(int(i)); c && !wearCounter(*c).empty()) countStep(prefs, wearCounter(*c));
+        }
+}
+
+void countContest(engine::Prefs& prefs, bool won) {
+    countStep(prefs, keys::Comp3Game);
+    if (!won) return;
+    for (std::string_view k : {keys::Win1Game, keys::Win2Games, keys::Win5Game, keys::Win4GamesR, keys::Win7Games})
+        countStep(prefs, k);
+}
+
+} // namespace game::tasks
