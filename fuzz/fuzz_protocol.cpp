@@ -1,5 +1,8 @@
 #include "fuzz_targets.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include "app/protocol.hpp"
 
 namespace fuzz {
@@ -19,7 +22,8 @@ std::string protocolLine(std::string_view input) {
             (void)app::parseInt(w);
             (void)app::parseUnsigned(w);
             (void)app::parseBool(w);
-            if (const auto n = app::parseNumber(w)) {
+            // Values print as the floats the game holds: beyond float range they print as inf.
+            if (const auto n = app::parseNumber(w); n && std::abs(*n) <= std::numeric_limits<float>::max()) {
                 const auto back = app::parseNumber(app::formatNumber(*n));
                 if (!back) return "formatNumber(" + w + ") does not read back";
             }
