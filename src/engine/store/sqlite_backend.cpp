@@ -216,10 +216,16 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::inspect(bool& fresh) {
         }
         return r == SQLITE_DONE ? SQLITE_OK : r;
     };
+    // These queries are valid on any store: an SQL error from them means the
+    // file's own schema cannot be read ("unsupported file format", an unknown
+    // module), so the file is not a store of ours.
+    auto failRead = [&](int rc) {
+        return (rc & 0xff) == SQLITE_ERROR ? fail(OpenStatus::unreadable, errorText(db_, rc)) : failCode(rc);
+    };
     int64_t objects = 0, appId = 0, version = 0;
     for (auto [sql, out] : {std::pair{"SELECT count(*) FROM sqlite_master", &objects},
                             std::pair{"PRAGMA application_id", &appId}, std::pair{"PRAGMA user_version", &version}}) {
-        if (int rc = scalar(sql, out); rc != SQLITE_OK) return failCode(rc);
+        if (int rc = scalar(sql, out); rc != SQLITE_OK) return failRead(rc);
     }
     fresh = objects == 0 && appId == 0 && version == 0;
     if (fresh) return OpenStatus::ok;
@@ -236,15 +242,18 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::inspect(bool& fresh) {
         columns += reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
         columns += ',';
     }
-    if (rc != SQLITE_DONE) return failCode(rc);
+    if (rc != SQLITE_DONE) return failRead(rc);
     if (columns != "key,type,ival,sval,")
         return fail(OpenStatus::unreadable, "another schema: table prefs has columns '" + columns + "'");
     // Every page must be readable (a truncated or damaged file fails here).
     Statement q;
     rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &q.stmt, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(q.stmt);
-    if (rc != SQLITE_ROW) return failCode(rc);
+    if (rc != SQLITE_ROW) return failRead(rc);
     std::string result = reinterpret_cast<const char*>(sqlite3_column_text(q.stmt, 0));
+    // SQLite lists the damage one fault a line: keep the message on one line.
+    for (size_t at = result.find('\n'); at != std::string::npos; at = result.find('\n', at))
+        result.replace(at, 1, "; ");
     if (result != "ok") return fail(OpenStatus::unreadable, "damaged: " + result);
     return OpenStatus::ok;
 }
