@@ -127,7 +127,7 @@ std::vector<LoadRecord> Engine::takeLoads() { return std::exchange(loads_, {}); 
 void Engine::destroySceneNow(std::unique_ptr<Scene>& s) {
     if (!s) return;
     Scene* sc = s.get();
-    sc->forEach([this](Object* o) {
+    sc->forEach([](Object* o) {
         for (auto& b : o->behaviours_) {
             if (b->destroyed_) continue;
             b->destroyed_ = true;
