@@ -4,9 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/autoplay.hpp"
-#include "app/game_app.hpp"
-#include "game/core/game_manager.hpp"
+#include "autoplay_fixture.hpp"
 
 namespace app {
 namespace {
@@ -15,16 +13,12 @@ namespace {
 /// carries what the result screen and the chests paid, and with a key from
 /// every result the third contest opens the chest room.
 TEST(AutoplayResult, EveryContestTakesItsRewardsAndTheThirdOpensTheChests) {
-    game::GameManager::Instance().resetForTests();
     AppConfig c;
     c.seed = 5;
-    GameApp game(c);
-    ASSERT_FALSE(game.loadFirstScene(""));
-    auto player = makePlayer();
-    std::ostringstream out;
-    ASSERT_EQ(runAutoplay(game, *player, 3, "", out), 0) << out.str();
+    const PlayedGame out = playGame(c, 3);
+    ASSERT_EQ(out.exitCode, 0) << out.text;
     const std::regex line(R"(contest: (\d) .* outcome=(\w+) gems=\d+->\d+ spent=\d+(?: task=\d+)* award=\d+ result=(\d+) chests=(\d+))");
-    std::istringstream lines(out.str());
+    std::istringstream lines(out.text);
     int contests = 0;
     for (std::string l; std::getline(lines, l);) {
         if (l.rfind("contest: ", 0) != 0) continue;
@@ -46,7 +40,7 @@ TEST(AutoplayResult, EveryContestTakesItsRewardsAndTheThirdOpensTheChests) {
             EXPECT_TRUE(chests >= 600 && chests <= 1980) << l;
         }
     }
-    EXPECT_EQ(contests, 3) << out.str();
+    EXPECT_EQ(contests, 3) << out.text;
 }
 
 } // namespace

@@ -5,9 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/autoplay.hpp"
-#include "app/game_app.hpp"
-#include "game/core/game_manager.hpp"
+#include "autoplay_fixture.hpp"
 
 namespace app {
 namespace {
@@ -17,15 +15,11 @@ namespace {
 /// line adds up, starts from the balance the last one left, and carries the
 /// claims made before its stage as its first rewards (`task=<gems>`).
 TEST(AutoplayTasks, ADayEveryTwentyContestsClaimsTheWholeLadder) {
-    game::GameManager::Instance().resetForTests();
     AppConfig c;
     c.seed = 3;
     c.clockStart = engine::DateTime::fromFields(2026, 3, 1, 10, 0, 0);
-    GameApp game(c);
-    ASSERT_FALSE(game.loadFirstScene(""));
-    auto player = makePlayer();
-    std::ostringstream out;
-    ASSERT_EQ(runAutoplay(game, *player, 200, "", out, 20), 0) << out.str();
+    const PlayedGame out = playGame(c, 200, 20);
+    ASSERT_EQ(out.exitCode, 0) << out.text;
 
     const std::regex contest(R"(contest: (\d+) .* gems=(\d+)->(\d+) spent=(\d+)((?: \w+=\d+)*))");
     const std::regex task(R"(task: day=([1-7]) card=Day([1-7])_Task[1-3] reward=(\d+))");
@@ -33,7 +27,7 @@ TEST(AutoplayTasks, ADayEveryTwentyContestsClaimsTheWholeLadder) {
     std::set<std::string> cards;
     long long lastClose = 0, claimed = 0;
     int contests = 0, tasks = 0;
-    std::istringstream lines(out.str());
+    std::istringstream lines(out.text);
     for (std::string l; std::getline(lines, l);) {
         std::smatch m;
         if (std::regex_match(l, m, task)) {
@@ -52,15 +46,17 @@ TEST(AutoplayTasks, ADayEveryTwentyContestsClaimsTheWholeLadder) {
             }
             EXPECT_EQ(open - spent + rewards, close) << l;
             EXPECT_EQ(taskRewards, claimed) << l;
-            if (contests > 0) EXPECT_EQ(lastClose, open) << l;
+            if (contests > 0) {
+                EXPECT_EQ(lastClose, open) << l;
+            }
             lastClose = close;
             claimed = 0;
             ++contests;
         }
     }
     EXPECT_EQ(contests, 200);
-    EXPECT_EQ(cards.size(), 21u) << out.str();
-    EXPECT_NE(out.str().find("tasks=" + std::to_string(tasks) + " "), std::string::npos);
+    EXPECT_EQ(cards.size(), 21u) << out.text;
+    EXPECT_NE(out.text.find("tasks=" + std::to_string(tasks) + " "), std::string::npos);
 }
 
 } // namespace

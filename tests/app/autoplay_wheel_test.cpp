@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.hpp"
-#include "app/game_app.hpp"
-#include "game/core/game_manager.hpp"
+#include "autoplay_fixture.hpp"
 
 namespace app {
 namespace {
@@ -15,18 +13,14 @@ namespace {
 /// Every fifth contest goes through the surprise control, the wheel and the
 /// title; its line names the drawn theme after the mode it played as.
 TEST(AutoplayWheel, EveryFifthContestTakesTheSurpriseRoute) {
-    game::GameManager::Instance().resetForTests();
     AppConfig c;
     c.seed = 3;
-    GameApp game(c);
-    ASSERT_FALSE(game.loadFirstScene(""));
-    auto player = makePlayer();
-    std::ostringstream out;
-    ASSERT_EQ(runAutoplay(game, *player, 10, "", out), 0) << out.str();
+    const PlayedGame out = playGame(c, 10);
+    ASSERT_EQ(out.exitCode, 0) << out.text;
 
     const std::map<std::string, std::string> modeOf = {{"Wedding", "Mode1"}, {"Hippie", "Mode2"}, {"PartyMonster", "Mode3"},
                                                        {"GymBunny", "Mode4"}, {"BusyBee", "Mode4"}, {"CoffeeParty", "Mode5"}};
-    std::istringstream lines(out.str());
+    std::istringstream lines(out.text);
     std::vector<std::string> themes;
     int contest = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -45,7 +39,7 @@ TEST(AutoplayWheel, EveryFifthContestTakesTheSurpriseRoute) {
         themes.push_back(theme);
     }
     EXPECT_EQ(contest, 10);
-    ASSERT_EQ(themes.size(), 2u) << out.str();
+    ASSERT_EQ(themes.size(), 2u) << out.text;
     EXPECT_NE(themes[0], themes[1]) << "the wheel never draws the same tile twice in a row";
 }
 
