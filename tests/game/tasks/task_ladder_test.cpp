@@ -58,7 +58,9 @@ TEST(TaskLadder, ProgressTextAndBarFill) {
         EXPECT_EQ(t->progressText(c.counter), c.text) << c.day << "/" << c.slot << " at " << c.counter;
         const auto fill = t->barFill(c.counter);
         EXPECT_EQ(!fill.has_value(), c.keeps) << c.day << "/" << c.slot << " at " << c.counter;
-        if (fill) EXPECT_FLOAT_EQ(*fill, c.fill) << c.day << "/" << c.slot << " at " << c.counter;
+        if (fill) {
+            EXPECT_FLOAT_EQ(*fill, c.fill) << c.day << "/" << c.slot << " at " << c.counter;
+        }
     }
 }
 
@@ -118,7 +120,9 @@ TEST(TaskCounters, ContestsWinsAndWornCategories) {
     for (size_t i = 0; i < game::kCategoryCount; ++i) {
         const auto c = *game::categoryFrom(int(i));
         EXPECT_EQ(wearCounter(c).empty(), c == Category::Hair);
-        if (!wearCounter(c).empty()) EXPECT_NE(taskCountedBy(wearCounter(c)), nullptr);
+        if (!wearCounter(c).empty()) {
+            EXPECT_NE(taskCountedBy(wearCounter(c)), nullptr);
+        }
         seen.insert(wearCounter(c));
     }
     EXPECT_EQ(seen.size(), game::kCategoryCount);

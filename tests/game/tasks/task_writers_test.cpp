@@ -61,7 +61,9 @@ TEST(TaskWriters, TheJudgingsGemPaymentCountsContestsAndWins) {
             EXPECT_EQ(fx.prefs.getInt(game::keys::Comp3Game), contests) << "day " << day << " seed " << seed;
             EXPECT_EQ(fx.prefs.getInt(game::keys::Win2Games), wins) << "day " << day << " seed " << seed;
         }
-        if (day == 3) EXPECT_EQ(wins, 2); // some of the eight contests were won
+        if (day == 3) { // some of the eight contests were won
+            EXPECT_EQ(wins, 2);
+        }
     }
 }
 
