@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 
@@ -358,7 +359,11 @@ engine::Value Runner::convertArg(const std::string& w, const engine::TypeDesc& t
         bad("an integer");
         break;
     case engine::Kind::Float:
-        if (auto v = parseNumber(w)) return static_cast<float>(*v);
+        if (auto v = parseNumber(w)) {
+            // A number past float's range would land in the field as inf.
+            if (std::fabs(*v) <= double(std::numeric_limits<float>::max())) return static_cast<float>(*v);
+            bad("a number within float range");
+        }
         bad("a number");
         break;
     case engine::Kind::Bool:
