@@ -15,10 +15,9 @@ namespace detail_gems {
 constexpr std::string_view kCounterName = "GemsBar";
 
 void showOn(engine::Scene* scene, const std::string& text) {
-    if (!scene) return;
-    scene->forEach([&text](engine::Object* o) {
-        if (o->name() == kCounterName) engine::setText(o->child(1), text);
-    });
+    const auto* counters = scene ? scene->named(kCounterName) : nullptr;
+    if (!counters) return;
+    for (engine::Object* o : *counters) engine::setText(o->child(1), text);
 }
 } // namespace detail_gems
 
@@ -31,10 +30,10 @@ int32_t Gems::saturatedSum(int32_t a, int32_t b) {
 
 int32_t Gems::balance() const { return e_.prefs().getInt(keys::GemsTotal); }
 
-int32_t Gems::add(int32_t amount) {
+int32_t Gems::add(int32_t amount, Counters counters) {
     const int32_t next = saturatedSum(balance(), amount);
     e_.prefs().setInt(keys::GemsTotal, next);
-    showOnCounters();
+    if (counters == Counters::Refresh) showOnCounters();
     return next;
 }
 

@@ -12,9 +12,13 @@ class Gems {
 public:
     explicit Gems(engine::Engine& e) : e_(e) {}
 
+    /// Whether a change shows on the counters at once, or later (an animation
+    /// that brings the gems calls showOnCounters when they arrive).
+    enum class Counters { Refresh, Keep };
+
     int32_t balance() const;
     /// Adds `amount` (negative: takes it), saturating at the 32-bit range; the new balance.
-    int32_t add(int32_t amount);
+    int32_t add(int32_t amount, Counters counters = Counters::Refresh);
     /// Takes `price` (0 or more) if the balance covers it: the new balance, else nothing (and no change).
     std::optional<int32_t> spend(int32_t price);
     /// Every gem counter shows the stored balance: the objects named "GemsBar"

@@ -177,7 +177,7 @@ Sequence ResultFinal_Scene::Wait_Key(Object* click) {
     co_await wait(0.45);
 
     stopParticles(GemFly);
-    setText(child(GemsBar, 1), std::to_string(Gems(engine()).balance()));
+    Gems(engine()).showOnCounters();
 }
 
 void ResultFinal_Scene::GemsChest(Object* click) {

@@ -28,11 +28,7 @@ constexpr GemCounter kCounters[] = {
 int ResultFinal_Scene::pay(int amount) {
     // The gem bar keeps what it showed: the collection (or the chest's flight)
     // refreshes it when the gems arrive.
-    Object* count = child(GemsBar, 1);
-    const std::string shown = engine::textOf(count) ? engine::textOf(count)->text : std::string();
-    const int balance = Gems(engine()).add(amount);
-    setText(count, shown);
-    return balance;
+    return Gems(engine()).add(amount, Gems::Counters::Keep);
 }
 
 Sequence ResultFinal_Scene::Dim_Wait() {
@@ -106,7 +102,7 @@ Sequence ResultFinal_Scene::GetGems_Btn() {
     co_await wait(0.5);
 
     stopParticles(GemFly);
-    setText(child(GemsBar, 1), std::to_string(Gems(engine()).balance()));
+    Gems(engine()).showOnCounters();
     if (isLoss()) funCompleted();
 }
 

@@ -92,7 +92,7 @@ void ResultFinal_Scene::start() {
     if (held > 1) { log("2"); showKeySlot(1, true); }
     if (held == 3) { log("3"); showKeySlot(2, true); }
 
-    setText(child(GemsBar, 1), std::to_string(Gems(engine()).balance()));
+    Gems(engine()).showOnCounters();
 
     setText(User1Score, gm().Char1_Score);
     setText(User2Score, gm().Char2_Score);
