@@ -1,11 +1,11 @@
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "engine/resources.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
+#include "game/core/number_text.hpp"
 #include "game/results/result_final_scene.hpp"
 
 namespace game {
@@ -30,13 +30,7 @@ constexpr ChestCounter kCounters[] = {
     {7, keys::Chests6, 6, "Open 6 ChestBox="},
 };
 
-int parseReward(const std::string& text) {
-    if (text.empty()) return 0;
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return 0;
-    return int(v);
-}
+int parseReward(const std::string& text) { return parseInteger(text).value_or(0); }
 } // namespace detail_chest_room
 
 Sequence ResultFinal_Scene::Keyfun() {

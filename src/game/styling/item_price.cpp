@@ -1,19 +1,13 @@
 #include "game/styling/item_price.hpp"
 
-#include <charconv>
-
 #include "engine/object.hpp"
+#include "game/core/number_text.hpp"
 
 namespace game {
 
 int parsePrice(std::string_view text) {
-    if (text.empty()) return 0;
-    for (char c : text)
-        if (c < '0' || c > '9') return 0;
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return 0;
-    return value;
+    const auto value = parseInteger(text);
+    return value && *value >= 0 ? *value : 0;
 }
 
 int priceOf(const engine::Object* button) {

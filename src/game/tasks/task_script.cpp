@@ -1,11 +1,10 @@
 #include "game/tasks/task_script.hpp"
 
-#include <cstdlib>
-
 #include "engine/registry.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
+#include "game/core/number_text.hpp"
 #include "game/tasks/date_time_extension.hpp"
 #include "game/tasks/task_ladder.hpp"
 
@@ -30,11 +29,8 @@ void setFill(Object* bar, float fill) {
 
 int parseReward(Object* text) {
     auto* t = engine::textOf(text);
-    if (!t || t->text.empty()) return 0;
-    char* end = nullptr;
-    const long v = std::strtol(t->text.c_str(), &end, 10);
-    if (end == t->text.c_str() || *end != '\0' || v < 0 || v > INT32_MAX) return 0;
-    return int(v);
+    const auto v = t ? parseInteger(t->text) : std::nullopt;
+    return v && *v >= 0 ? *v : 0;
 }
 
 int effectOfSlot(Object* slot) {
