@@ -4,8 +4,30 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace app {
+
+namespace detail_protocol {
+void appendHex(std::string& out, char c) {
+    static const char* digits = "0123456789abcdef";
+    const auto u = static_cast<unsigned char>(c);
+    out += "\\x";
+    out += digits[u >> 4];
+    out += digits[u & 15];
+}
+std::optional<char> hexByte(std::string_view two) {
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    if (two.size() < 2 || digit(two[0]) < 0 || digit(two[1]) < 0) return std::nullopt;
+    return static_cast<char>(digit(two[0]) * 16 + digit(two[1]));
+}
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+} // namespace detail_protocol
 
 ParsedLine parseLine(std::string_view line) {
     ParsedLine out;
@@ -33,6 +55,15 @@ ParsedLine parseLine(std::string_view line) {
                 case 'n': word += '\n'; break;
                 case 't': word += '\t'; break;
                 case 'r': word += '\r'; break;
+                case 'x':
+                    if (auto byte = detail_protocol::hexByte(line.substr(i))) {
+                        word += *byte;
+                        i += 2;
+                        break;
+                    }
+                    out.words.clear();
+                    out.error = "\\x needs two hex digits in a quoted word";
+                    return out;
                 default:
                     out.words.clear();
                     out.error = std::string("unknown escape \\") + e + " in a quoted word";
@@ -61,38 +92,24 @@ std::string quote(std::string_view text) {
         case '\n': out += "\\n"; break;
         case '\t': out += "\\t"; break;
         case '\r': out += "\\r"; break;
-        default: out += c;
+        default:
+            if (detail_protocol::isControl(c)) detail_protocol::appendHex(out, c);
+            else out += c;
         }
     }
     out += '"';
     return out;
 }
 
-namespace detail_protocol {
-void appendHex(std::string& out, char c) {
-    static const char* digits = "0123456789abcdef";
-    const auto u = static_cast<unsigned char>(c);
-    out += "\\x";
-    out += digits[u >> 4];
-    out += digits[u & 15];
-}
-bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
-} // namespace detail_protocol
 
 std::string echo(std::string_view text) {
     const std::string_view head = text.substr(0, kEchoBytes);
-    std::string out = quote(head);
-    std::string safe;
-    safe.reserve(out.size());
-    for (char c : out) {
-        if (detail_protocol::isControl(c)) detail_protocol::appendHex(safe, c);
-        else safe += c;
-    }
+    std::string out = quote(head); // control bytes come out as \xNN
     if (head.size() < text.size()) {
-        safe.insert(safe.size() - 1, "...");
-        safe += " (" + std::to_string(text.size()) + " bytes)";
+        out.insert(out.size() - 1, "...");
+        out += " (" + std::to_string(text.size()) + " bytes)";
     }
-    return safe;
+    return out;
 }
 
 std::string echoWord(std::string_view text) {
@@ -116,7 +133,7 @@ std::string safeReason(std::string_view reason) {
 std::string quoteIfNeeded(std::string_view text) {
     bool plain = !text.empty();
     for (char c : text)
-        if (c == ' ' || c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) { plain = false; break; }
+        if (c == ' ' || c == '"' || c == '\\' || detail_protocol::isControl(c)) { plain = false; break; }
     return plain ? std::string(text) : quote(text);
 }
 

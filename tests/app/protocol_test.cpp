@@ -31,6 +31,9 @@ TEST(ProtocolLine, SplitsWordsQuotesEscapesAndComments) {
         {"x \"open", {}, "unterminated quote"},
         {"x \"ends in escape\\", {}, "unterminated quote"},
         {"x \"bad \\q escape\"", {}, "unknown escape \\q in a quoted word"},
+        {"x \"bell\\x07 \\x7F\\x41\"", {"x", "bell\x07 \x7f" "A"}, ""},
+        {"x \"short \\x4\"", {}, "\\x needs two hex digits in a quoted word"},
+        {"x \"end \\x", {}, "\\x needs two hex digits in a quoted word"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -41,7 +44,7 @@ TEST(ProtocolLine, SplitsWordsQuotesEscapesAndComments) {
 }
 
 TEST(ProtocolLine, QuotedTextsReadBackAsTheSameWord) {
-    for (std::string s : {"plain", "two words", "say \"hi\"", "a\\b", "line\nbreak", ""}) {
+    for (std::string s : {"plain", "two words", "say \"hi\"", "a\\b", "line\nbreak", "", "bell\x07" "del\x7f", "\x01\x1f"}) {
         const ParsedLine p = parseLine("x " + quote(s));
         ASSERT_EQ(p.words.size(), 2u) << s;
         EXPECT_EQ(p.words[1], s);
@@ -50,6 +53,8 @@ TEST(ProtocolLine, QuotedTextsReadBackAsTheSameWord) {
     EXPECT_EQ(quoteIfNeeded("Play Button"), "\"Play Button\"");
     EXPECT_EQ(quoteIfNeeded("Say \"hi\""), "\"Say \\\"hi\\\"\"");
     EXPECT_EQ(quoteIfNeeded(""), "\"\"");
+    // an answer never carries a raw control byte
+    EXPECT_EQ(quoteIfNeeded("a\x01" "b\x7f"), "\"a\\x01b\\x7f\"");
 }
 
 TEST(ProtocolNumbers, ShortestFormWithAtMostFourDecimals) {

@@ -29,12 +29,20 @@ std::string keyName(int i) {
 }
 
 /// The child: frame after frame, every key gets the frame number, then commit.
-[[noreturn]] void writeFramesForever(const fs::path& dir) {
+/// After its first commit it writes one byte to `ready`, so that the parent
+/// kills it only once it has got a frame in, however loaded the machine is.
+[[noreturn]] void writeFramesForever(const fs::path& dir, int ready) {
     Prefs prefs(engine::openSqlitePrefs(dir, nullptr));
     for (int32_t frame = prefs.getInt("k0") + 1;; ++frame) {
         for (int i = 0; i < kKeys; ++i) prefs.setInt(keyName(i), frame);
         prefs.setString("text", "frame " + std::to_string(frame));
         prefs.commit();
+        if (ready >= 0) {
+            const char byte = 1;
+            (void)!::write(ready, &byte, 1);
+            ::close(ready);
+            ready = -1;
+        }
     }
 }
 
@@ -47,19 +55,29 @@ TEST(SqlitePrefsDurability, KilledWriterLeavesWholeFramesOnly) {
     int advanced = 0;
     auto start = std::chrono::steady_clock::now();
     for (int kill = 0; kill < kKills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
-        if (pid == 0) writeFramesForever(tmp.path());
+        if (pid == 0) {
+            ::close(ready[0]);
+            writeFramesForever(tmp.path(), ready[1]);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        const bool committed = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        // then a kill at a random moment of a later frame
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself, status " << status;
+        ASSERT_TRUE(committed) << "the writer got no frame in before kill " << kill;
 
         SqlitePrefsBackend backend(tmp.path() / "prefs.sqlite");
         ASSERT_EQ(backend.open(), SqlitePrefsBackend::OpenStatus::ok) << "after kill " << kill << ": " << backend.lastError();
         auto values = backend.loadAll();
-        if (values.empty()) continue; // killed before its first commit
         ASSERT_EQ(values.size(), static_cast<size_t>(kKeys + 1)) << "after kill " << kill;
         int32_t frame = std::get<int32_t>(values.at("k0"));
         for (int i = 1; i < kKeys; ++i)
@@ -72,7 +90,7 @@ TEST(SqlitePrefsDurability, KilledWriterLeavesWholeFramesOnly) {
     auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("[          ] %d kills, %d frames committed, writer advanced in %d runs, %.2f s\n", kKills, last,
                 advanced, seconds);
-    EXPECT_GT(advanced, kKills / 2) << "the writer hardly ever got a frame in";
+    EXPECT_EQ(advanced, kKills) << "a run's committed frame did not survive its kill";
 }
 
 TEST(SqlitePrefsExitSignals, SignalSetsTheFlag) {
