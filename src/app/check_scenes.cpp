@@ -1,14 +1,19 @@
 #include "app/check_scenes.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/hooks.hpp"
 #include "engine/engine.hpp"
+#include "engine/object.hpp"
 #include "engine/registry.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene.hpp"
 #include "engine/scene_loader.hpp"
+#include "engine/text_layout.hpp"
 
 namespace app {
 
@@ -31,9 +36,46 @@ void checkNeeds(const engine::TypeInfo& type, const engine::Scene& scene, std::v
     }
 }
 
+/// Pixels per world unit in a window of the canvas's own size (1080 x 1920),
+/// where a canvas pixel is a screen pixel.
+constexpr float kReferencePixelsPerUnit = 1920.f / 20.f;
+
+/// A text with a box must fit it as the window lays it out: no word cut for
+/// want of width, and its lines within the box's height.
+void checkTextFits(const engine::Object& o, engine::TextMetrics& metrics, std::vector<std::string>& problems) {
+    const engine::Text* tx = o.text();
+    const auto* rt = o.get<engine::RectTransform>();
+    if (!tx || !rt || tx->text.empty() || tx->fontSize <= 0 || rt->size.x <= 0) return;
+    // Measured at the size it shows at in a canvas-sized window; a text that
+    // starts scaled away is measured at a stand-in size (the ratio is what counts).
+    int px = int(std::lround(tx->fontSize * o.worldMatrix().scaleY() * kReferencePixelsPerUnit));
+    if (px < 6) px = 48;
+    const float unitsPerPx = tx->fontSize / float(px);
+    const engine::TextMeasure measure = metrics.measure(px, tx->bold);
+    if (!measure) return;
+    std::vector<engine::TextLine> lines;
+    engine::layoutText(tx->text, std::max(1.f, std::floor(rt->size.x / unitsPerPx)), measure, lines);
+    for (const engine::TextLine& l : lines)
+        if (l.brokenWord) {
+            const size_t end = tx->text.find_first_of(" \n", l.begin);
+            const std::string word = tx->text.substr(l.begin, end == std::string::npos ? std::string::npos : end - l.begin);
+            problems.push_back("text \"" + word + "\" is wider than its box (" + std::to_string(int(rt->size.x)) +
+                               " wide at size " + std::to_string(int(std::lround(tx->fontSize))) + ")");
+            return;
+        }
+    if (rt->size.y <= 0 || lines.empty()) return;
+    // Ink of the last line is about one font size tall; the line gaps above it count in full.
+    const float needed = float(lines.size() - 1) * metrics.lineSkip(px, tx->bold) + float(px);
+    const float box = rt->size.y / unitsPerPx;
+    if (needed > box + 1)
+        problems.push_back("text takes " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") +
+                           " of " + std::to_string(int(std::lround(needed * unitsPerPx))) + " in a box " +
+                           std::to_string(int(std::lround(rt->size.y))) + " tall");
+}
+
 } // namespace detail_check_scenes
 
-SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources) {
+SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources, engine::TextMetrics* metrics) {
     SceneCheck result;
     // A private engine with its built-in services: nothing here reaches the
     // player's store or the real adverts.
@@ -48,6 +90,11 @@ SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources)
             result.faults.push_back(error);
         } else {
             scene.forEach([&](engine::Object* o) {
+                if (metrics) {
+                    std::vector<std::string> problems;
+                    detail_check_scenes::checkTextFits(*o, *metrics, problems);
+                    for (const auto& p : problems) result.faults.push_back(file + ": " + o->path() + ": " + p);
+                }
                 for (const auto& b : o->behaviours()) {
                     const engine::TypeInfo* type = b->type();
                     if (!type) continue;
@@ -68,7 +115,8 @@ SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources)
 }
 
 int runCheckScenes(engine::Registry& registry, engine::Resources& resources, std::ostream& out) {
-    const SceneCheck r = checkScenes(registry, resources);
+    const TextMetricsHook fonts = textMetricsHook();
+    const SceneCheck r = checkScenes(registry, resources, fonts ? fonts() : nullptr);
     for (const auto& f : r.faults) out << f << '\n';
     out << "check-scenes: " << r.scenes << (r.scenes == 1 ? " scene" : " scenes") << " in "
         << (resources.assetsDir() / "scenes").string() << ", "

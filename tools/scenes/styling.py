@@ -274,7 +274,7 @@ def scene(mode):
             {"name": "Message", "pos": [0, -45], "text": text("Not enough gems", 54, PLUM, True)}]},
         {"prefab": "StylingMessagePanel", "params": {
             "id": "Messagepanel", "handler": "okbutton",
-            "message": "Choose a dress, a make-up\nand a piece of jewellery first"}},
+            "message": "Choose a dress, a make-up and a piece of jewellery first"}},
         {"prefab": "StylingMessagePanel", "params": {
             "id": "NoVideoPanel", "handler": "novideook", "message": "No video available\nright now"}},
         {"name": "DimScreen", "active": False, "image": {"sprite": "Shade", "color": [0.24, 0.13, 0.27, 0.5],
