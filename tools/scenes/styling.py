@@ -227,7 +227,7 @@ def scene(mode):
          "rect": {"size": [300, 90]}},
         {"name": "GemsBar", "pos": gems_at, "children": [
             {"name": "Gem", "image": {"sprite": "Icon_Gem", "raycast": False}, "rect": {"size": [66, 66]}},
-            {"name": "Count", "pos": [-128, 0], "rect": {"size": [170, 60]},
+            {"name": "Count", "pos": [-143, 0], "rect": {"size": [200, 60]},
              "text": text("0", 46, WHITE, True, "right")}]},
         {"name": "mainpanelbuttons", "active": False, "pos": [0, -582],
          "image": {"sprite": "CategoryBarBg", "preserveAspect": False}, "rect": {"size": [1080, 150]},
