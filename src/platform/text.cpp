@@ -51,10 +51,12 @@ void TextCache::evict() {
 SDL_Surface* TextCache::render(const std::string& text, int px, bool bold, int wrapPx, engine::Text::Align align) {
     TTF_Font* f = fonts_.font(px, bold);
     if (!f) return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    // One line and no box: nothing to lay out.
+    if (wrapPx <= 0 && text.find('\n') == std::string::npos) return TTF_RenderUTF8_Blended(f, text.c_str(), white);
     engine::layoutText(text, float(std::max(0, wrapPx)), [this, f](std::string_view s) { return fonts_.width(f, s); },
                        lines_);
     if (lines_.empty()) return nullptr;
-    const SDL_Color white{255, 255, 255, 255};
     if (lines_.size() == 1 && lines_[0].begin == 0 && lines_[0].end == text.size())
         return TTF_RenderUTF8_Blended(f, text.c_str(), white);
 

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include "app/check_scenes.hpp"
 #include "app/game_app.hpp"
@@ -73,6 +75,59 @@ TEST(TextFit, AWrappedTextIsLaidOutOnceAndStaysInItsWidth) {
         EXPECT_EQ(cache.get(text, 40, true, 400), wrapped);
         EXPECT_EQ(cache.stats().rendered, 2u);
         EXPECT_EQ(cache.stats().hits, 1u);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+/// The columns [first, last] where the rows from `y0` down hold ink, after
+/// copying `t` to the top left of the cleared `target`.
+std::pair<int, int> inkColumns(SDL_Renderer* r, SDL_Surface* target, const platform::TextTexture& t, int y0) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect dst{0, 0, t.w, t.h};
+    SDL_RenderCopy(r, t.texture, nullptr, &dst);
+    SDL_RenderFlush(r);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    int first = t.w, last = -1;
+    for (int y = y0; y < t.h; ++y)
+        for (int x = 0; x < t.w; ++x) {
+            const Uint32 p = static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + x];
+            if ((p >> 24) > 64) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    return {first, last};
+}
+
+TEST(TextFit, WrappedLinesTakeTheTextsAlignment) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 600, 300, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr);
+    {
+        platform::TextCache cache(r);
+        platform::Fonts fonts;
+        const int skip = int(fonts.lineSkip(40, false));
+        using A = engine::Text::Align;
+        for (A align : {A::Left, A::Center, A::Right}) {
+            const platform::TextTexture* t = cache.get("mmmmmmmm ii", 40, false, 300, align);
+            ASSERT_TRUE(t);
+            ASSERT_GE(t->h, 2 * skip - 2) << "two lines";
+            const auto [first, last] = inkColumns(r, target, *t, skip + 4); // the short second line
+            ASSERT_LE(first, last);
+            if (align == A::Left) {
+                EXPECT_LE(first, 6);
+            } else if (align == A::Right) {
+                EXPECT_GE(last, t->w - 7);
+            } else {
+                EXPECT_NEAR((first + last) / 2.0, t->w / 2.0, 4);
+            }
+            EXPECT_LT(last - first, t->w / 3) << "the second line holds only the short word";
+        }
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
