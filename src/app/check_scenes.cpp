@@ -95,7 +95,7 @@ void checkTextFits(const engine::Object& o, engine::TextMetrics& metrics, std::v
                                                                : pos.x - w / 2;
     const float slackX = box.x * 0.02f, slackY = box.y * 0.02f;
     if (x0 < -box.x / 2 - slackX || x0 + w > box.x / 2 + slackX)
-        problems.push_back("text is " + whole(w / std::abs(scale.x ? scale.x : 1)) + " wide and runs past the sides of " +
+        problems.push_back("text is " + whole(w) + " wide and runs past the sides of " +
                            parent->name() + " (" + whole(box.x) + " wide)");
     else if (pos.y - h / 2 < -box.y / 2 - slackY || pos.y + h / 2 > box.y / 2 + slackY)
         problems.push_back("text runs past the top or bottom of " + parent->name());

@@ -19,7 +19,9 @@ struct SceneCheck {
 /// behaviour reports every name it looks up that the scene lacks (the type's
 /// `needs`) and runs its layout check. A file that does not load is one fault.
 /// With `metrics`, every text with a box is laid out as the window would and
-/// reported when a word is wider than the box or its lines overrun its height.
+/// reported when a word is wider than the box or its lines overrun its height;
+/// a text without a box that sits inside its parent's image or sprite is
+/// reported when it runs past that.
 SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources,
                        engine::TextMetrics* metrics = nullptr);
 
