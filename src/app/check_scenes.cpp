@@ -1,14 +1,20 @@
 #include "app/check_scenes.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/hooks.hpp"
+#include "engine/drawlist.hpp"
 #include "engine/engine.hpp"
+#include "engine/object.hpp"
 #include "engine/registry.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene.hpp"
 #include "engine/scene_loader.hpp"
+#include "engine/text_layout.hpp"
 
 namespace app {
 
@@ -31,9 +37,73 @@ void checkNeeds(const engine::TypeInfo& type, const engine::Scene& scene, std::v
     }
 }
 
+/// Pixels per world unit in a window of the canvas's own size (1080 x 1920),
+/// where a canvas pixel is a screen pixel.
+constexpr float kReferencePixelsPerUnit = 1920.f / 20.f;
+
+std::string whole(float v) { return std::to_string(int(std::lround(v))); }
+
+/// A text with a box must fit it as the window lays it out: no word cut for
+/// want of width, and its lines within the box's height. A text without a box
+/// that sits inside its parent's drawn box (an image or sprite) must stay in it.
+void checkTextFits(const engine::Object& o, engine::TextMetrics& metrics, std::vector<std::string>& problems) {
+    const engine::Text* tx = o.text();
+    if (!tx || tx->text.empty() || tx->fontSize <= 0) return;
+    // Measured at the size it shows at in a canvas-sized window; a text that
+    // starts scaled away is measured at a stand-in size (the ratio is what counts).
+    int px = int(std::lround(tx->fontSize * o.worldMatrix().scaleY() * kReferencePixelsPerUnit));
+    if (px < 6) px = 48;
+    const float unitsPerPx = tx->fontSize / float(px);
+    const engine::TextMeasure measure = metrics.measure(px, tx->bold);
+    if (!measure) return;
+    const float skip = metrics.lineSkip(px, tx->bold);
+    std::vector<engine::TextLine> lines;
+    // Ink of the last line is about one font size tall; the line gaps above it count in full.
+    auto blockHeight = [&] { return (float(lines.size() - 1) * skip + float(px)) * unitsPerPx; };
+
+    if (const auto* rt = o.get<engine::RectTransform>(); rt && rt->size.x > 0) {
+        engine::layoutText(tx->text, std::max(1.f, std::floor(rt->size.x / unitsPerPx)), measure, lines);
+        for (const engine::TextLine& l : lines)
+            if (l.brokenWord) {
+                const size_t end = tx->text.find_first_of(" \n", l.begin);
+                const std::string word =
+                    tx->text.substr(l.begin, end == std::string::npos ? std::string::npos : end - l.begin);
+                problems.push_back("text \"" + word + "\" is wider than its box (" + whole(rt->size.x) +
+                                   " wide at size " + whole(tx->fontSize) + ")");
+                return;
+            }
+        if (rt->size.y <= 0 || lines.empty()) return;
+        if (blockHeight() > rt->size.y + unitsPerPx)
+            problems.push_back("text takes " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") +
+                               " of " + whole(blockHeight()) + " in a box " + whole(rt->size.y) + " tall");
+        return;
+    }
+
+    const engine::Object* parent = o.parent();
+    if (!parent || !(parent->image() || parent->spriteRenderer())) return;
+    const engine::Vec2 box = engine::visualSize(*parent);
+    const engine::Vec3 pos = o.localPosition();
+    // A text beside its parent (a caption by an icon) is not inside its box.
+    if (box.x <= 0 || box.y <= 0 || std::abs(pos.x) > box.x / 2 || std::abs(pos.y) > box.y / 2) return;
+    engine::layoutText(tx->text, 0, measure, lines);
+    float widthPx = 0;
+    for (const engine::TextLine& l : lines) widthPx = std::max(widthPx, l.width);
+    const engine::Vec3 scale = o.localScale();
+    const float w = widthPx * unitsPerPx * std::abs(scale.x), h = blockHeight() * std::abs(scale.y);
+    const float x0 = tx->align == engine::Text::Align::Left    ? pos.x
+                     : tx->align == engine::Text::Align::Right ? pos.x - w
+                                                               : pos.x - w / 2;
+    const float slackX = box.x * 0.02f, slackY = box.y * 0.02f;
+    if (x0 < -box.x / 2 - slackX || x0 + w > box.x / 2 + slackX)
+        problems.push_back("text is " + whole(w) + " wide and runs past the sides of " +
+                           parent->name() + " (" + whole(box.x) + " wide)");
+    else if (pos.y - h / 2 < -box.y / 2 - slackY || pos.y + h / 2 > box.y / 2 + slackY)
+        problems.push_back("text runs past the top or bottom of " + parent->name());
+}
+
 } // namespace detail_check_scenes
 
-SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources) {
+SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources, engine::TextMetrics* metrics) {
     SceneCheck result;
     // A private engine with its built-in services: nothing here reaches the
     // player's store or the real adverts.
@@ -48,6 +118,11 @@ SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources)
             result.faults.push_back(error);
         } else {
             scene.forEach([&](engine::Object* o) {
+                if (metrics) {
+                    std::vector<std::string> problems;
+                    detail_check_scenes::checkTextFits(*o, *metrics, problems);
+                    for (const auto& p : problems) result.faults.push_back(file + ": " + o->path() + ": " + p);
+                }
                 for (const auto& b : o->behaviours()) {
                     const engine::TypeInfo* type = b->type();
                     if (!type) continue;
@@ -68,7 +143,8 @@ SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources)
 }
 
 int runCheckScenes(engine::Registry& registry, engine::Resources& resources, std::ostream& out) {
-    const SceneCheck r = checkScenes(registry, resources);
+    const TextMetricsHook fonts = textMetricsHook();
+    const SceneCheck r = checkScenes(registry, resources, fonts ? fonts() : nullptr);
     for (const auto& f : r.faults) out << f << '\n';
     out << "check-scenes: " << r.scenes << (r.scenes == 1 ? " scene" : " scenes") << " in "
         << (resources.assetsDir() / "scenes").string() << ", "

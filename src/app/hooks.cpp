@@ -5,6 +5,7 @@ namespace app {
 namespace detail_hooks {
 ScreenshotHook screenshot = nullptr;
 WindowHook window = nullptr;
+TextMetricsHook textMetrics = nullptr;
 // Constant-initialised: a test host may set it from a static initialiser.
 constinit HostAdditions additions{};
 } // namespace detail_hooks
@@ -13,6 +14,8 @@ void setScreenshotHook(ScreenshotHook hook) { detail_hooks::screenshot = hook; }
 ScreenshotHook screenshotHook() { return detail_hooks::screenshot; }
 void setWindowHook(WindowHook hook) { detail_hooks::window = hook; }
 WindowHook windowHook() { return detail_hooks::window; }
+void setTextMetricsHook(TextMetricsHook hook) { detail_hooks::textMetrics = hook; }
+TextMetricsHook textMetricsHook() { return detail_hooks::textMetrics; }
 void setHostAdditions(HostAdditions additions) { detail_hooks::additions = additions; }
 HostAdditions hostAdditions() { return detail_hooks::additions; }
 

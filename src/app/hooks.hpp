@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace engine { class Engine; class Registry; }
+namespace engine { class Engine; class Registry; class TextMetrics; }
 
 namespace app {
 
@@ -21,6 +21,11 @@ void setScreenshotHook(ScreenshotHook hook);
 ScreenshotHook screenshotHook();
 void setWindowHook(WindowHook hook);
 WindowHook windowHook();
+/// The fonts the window draws with, for checks that measure texts; null
+/// without the front end.
+using TextMetricsHook = engine::TextMetrics* (*)();
+void setTextMetricsHook(TextMetricsHook hook);
+TextMetricsHook textMetricsHook();
 
 /// What a test host adds to the game in every GameApp it makes: behaviour
 /// types of its own and a folder of its own scenes (looked in after the

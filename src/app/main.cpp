@@ -10,6 +10,7 @@
 
 #ifdef RUNWAY_HAS_PLATFORM
 #include "engine/store/exit_signals.hpp"
+#include "platform/fonts.hpp"
 #include "platform/screenshot.hpp"
 #include "platform/window.hpp"
 
@@ -17,6 +18,11 @@ namespace {
 
 bool screenshot(engine::Engine& e, const std::string& file, std::string& error) {
     return platform::renderScreenshot(e, file, 540, 960, &error);
+}
+
+engine::TextMetrics* fonts() {
+    static platform::Fonts f;
+    return f.ready() ? &f : nullptr;
 }
 
 int window(app::GameApp& game, const app::Options&) {
@@ -44,6 +50,7 @@ int main(int argc, char** argv) {
 #ifdef RUNWAY_HAS_PLATFORM
     app::setScreenshotHook(&screenshot);
     app::setWindowHook(&window);
+    app::setTextMetricsHook(&fonts);
 #endif
     return app::runApp(parsed.options, std::cout, std::cerr);
 }

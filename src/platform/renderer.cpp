@@ -310,9 +310,11 @@ void Renderer::drawText(const engine::DrawItem& it, const Letterbox& box) {
     const float pxExact = tx->fontSize * scale * box.pixelsPerUnit();
     if (!(pxExact >= 1.f)) return;
     const int px = std::min(512, int(std::lround(pxExact)));
-    const TextTexture* t = texts_.get(tx->text, px, tx->bold, 0, tx->align);
-    if (!t) return;
     const float k = tx->fontSize / float(px); // local units per texture pixel
+    // A text with a box wraps at the box's width, in the texture's pixels.
+    const int wrapPx = it.object->get<engine::RectTransform>() && it.size.x > 0 ? std::max(1, int(it.size.x / k)) : 0;
+    const TextTexture* t = texts_.get(tx->text, px, tx->bold, wrapPx, tx->align);
+    if (!t) return;
     const float w = t->w * k, h = t->h * k;
     float x0 = -w / 2;
     if (tx->align == engine::Text::Align::Left) x0 = it.size.x > 0 ? -it.size.x / 2 : 0;

@@ -3,62 +3,35 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cmath>
 
 namespace platform {
 
 namespace detail_text {
 
-std::string readAll(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+/// Raises `dst`'s coverage to `src`'s where `src` (placed at x, y) covers more;
+/// both are white ARGB8888 with coverage in alpha.
+void mergeCoverage(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
+    for (int r = 0; r < src->h; ++r) {
+        const int dy = y + r;
+        if (dy < 0 || dy >= dst->h) continue;
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + r * src->pitch);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
+        for (int c = 0; c < src->w; ++c) {
+            const int dx = x + c;
+            if (dx < 0 || dx >= dst->w) continue;
+            const Uint32 a = s[c] >> 24;
+            if (a > (d[dx] >> 24)) d[dx] = (a << 24) | 0x00FFFFFFu;
+        }
+    }
 }
-
-constexpr size_t kMaxFonts = 48;
 
 } // namespace detail_text
 
-const char* TextCache::regularFontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
-const char* TextCache::boldFontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
-
-TextCache::TextCache(SDL_Renderer* renderer, size_t byteBudget) : renderer_(renderer), budget_(byteBudget) {
-    if (TTF_Init() != 0) {
-        std::fprintf(stderr, "runway: SDL_ttf: %s\n", TTF_GetError());
-        return;
-    }
-    ttfInit_ = true;
-    fontData_[0] = detail_text::readAll(regularFontPath());
-    fontData_[1] = detail_text::readAll(boldFontPath());
-    if (fontData_[1].empty()) fontData_[1] = fontData_[0];
-    ready_ = !fontData_[0].empty();
-    if (!ready_) std::fprintf(stderr, "runway: font %s missing (install fonts-dejavu-core)\n", regularFontPath());
-}
+TextCache::TextCache(SDL_Renderer* renderer, size_t byteBudget) : renderer_(renderer), budget_(byteBudget) {}
 
 TextCache::~TextCache() {
     for (auto& [k, e] : entries_) SDL_DestroyTexture(e.tex.texture);
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-    if (ttfInit_) TTF_Quit();
-}
-
-TTF_Font* TextCache::font(int px, bool bold) {
-    const int key = px * 2 + (bold ? 1 : 0);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (fonts_.size() >= detail_text::kMaxFonts) { // rarely: many sizes in one session
-        for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-        fonts_.clear();
-    }
-    const std::string& data = fontData_[bold ? 1 : 0];
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), int(data.size()));
-    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
-    if (!f) return nullptr;
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_[key] = f;
-    return f;
 }
 
 void TextCache::evict() {
@@ -75,8 +48,47 @@ void TextCache::evict() {
     }
 }
 
+SDL_Surface* TextCache::render(const std::string& text, int px, bool bold, int wrapPx, engine::Text::Align align) {
+    TTF_Font* f = fonts_.font(px, bold);
+    if (!f) return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    // One line and no box: nothing to lay out.
+    if (wrapPx <= 0 && text.find('\n') == std::string::npos) return TTF_RenderUTF8_Blended(f, text.c_str(), white);
+    engine::layoutText(text, float(std::max(0, wrapPx)), [this, f](std::string_view s) { return fonts_.width(f, s); },
+                       lines_);
+    if (lines_.empty()) return nullptr;
+    if (lines_.size() == 1 && lines_[0].begin == 0 && lines_[0].end == text.size())
+        return TTF_RenderUTF8_Blended(f, text.c_str(), white);
+
+    float blockWidth = 0;
+    for (const auto& l : lines_) blockWidth = std::max(blockWidth, l.width);
+    const int skip = TTF_FontLineSkip(f);
+    const int w = std::max(1, int(std::ceil(blockWidth)));
+    const int h = int(lines_.size() - 1) * skip + TTF_FontHeight(f);
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!block) return nullptr;
+    SDL_FillRect(block, nullptr, 0x00FFFFFFu);
+    std::string run;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const engine::TextLine& l = lines_[i];
+        if (l.end <= l.begin) continue;
+        run.assign(text, l.begin, l.end - l.begin);
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.c_str(), white);
+        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s);
+            s = c;
+        }
+        if (!s) continue;
+        const int x = int(std::lround(engine::alignedOffset(align, float(w), float(s->w))));
+        detail_text::mergeCoverage(block, s, x, int(i) * skip);
+        SDL_FreeSurface(s);
+    }
+    return block;
+}
+
 const TextTexture* TextCache::get(const std::string& text, int px, bool bold, int wrapPx, engine::Text::Align align) {
-    if (!ready_ || text.empty() || px < 1) return nullptr;
+    if (!ready() || text.empty() || px < 1) return nullptr;
     key_.clear();
     key_ += std::to_string(px);
     key_ += bold ? 'b' : 'r';
@@ -90,12 +102,7 @@ const TextTexture* TextCache::get(const std::string& text, int px, bool bold, in
         ++stats_.hits;
         return &it->second.tex;
     }
-    TTF_Font* f = font(px, bold);
-    if (!f) return nullptr;
-    TTF_SetFontWrappedAlign(f, align == engine::Text::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                               : align == engine::Text::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                     : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(std::max(0, wrapPx)));
+    SDL_Surface* s = render(text, px, bold, wrapPx, align);
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     Entry e{{t, s->w, s->h}, size_t(s->w) * size_t(s->h) * 4, frame_, ++useStamp_};

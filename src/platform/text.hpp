@@ -10,8 +10,8 @@
 #include <SDL.h>
 
 #include "engine/components.hpp"
-
-typedef struct _TTF_Font TTF_Font;
+#include "engine/text_layout.hpp"
+#include "platform/fonts.hpp"
 
 namespace platform {
 
@@ -32,9 +32,11 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     /// False when the fonts could not be opened (texts are then not drawn).
-    bool ready() const { return ready_; }
+    bool ready() const { return fonts_.ready(); }
     /// The texture of `text` at `px` pixels (line height), wrapped at
-    /// `wrapPx` (0: only at line breaks); nullptr when it cannot render.
+    /// `wrapPx` (0: only at line breaks) by engine::layoutText, its lines
+    /// aligned inside the texture; nullptr when it cannot render. The layout
+    /// is made once per text, size and width: later calls are cache hits.
     const TextTexture* get(const std::string& text, int px, bool bold, int wrapPx = 0,
                            engine::Text::Align align = engine::Text::Align::Center);
     void beginFrame() { ++frame_; }
@@ -48,11 +50,11 @@ public:
     const Stats& stats() const { return stats_; }
 
     /// The font files used (regular, bold).
-    static const char* regularFontPath();
-    static const char* boldFontPath();
+    static const char* regularFontPath() { return Fonts::regularFontPath(); }
+    static const char* boldFontPath() { return Fonts::boldFontPath(); }
 
 private:
-    TTF_Font* font(int px, bool bold);
+    SDL_Surface* render(const std::string& text, int px, bool bold, int wrapPx, engine::Text::Align align);
     void evict();
 
     struct Entry {
@@ -63,10 +65,8 @@ private:
     };
     SDL_Renderer* renderer_;
     size_t budget_;
-    bool ttfInit_ = false;
-    bool ready_ = false;
-    std::string fontData_[2];
-    std::unordered_map<int, TTF_Font*> fonts_; ///< key: px * 2 + bold
+    Fonts fonts_;
+    std::vector<engine::TextLine> lines_; ///< scratch layout, reused between renders
     std::unordered_map<std::string, Entry> entries_;
     std::string key_; ///< scratch key, reused between lookups
     uint64_t frame_ = 1;

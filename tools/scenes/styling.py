@@ -227,7 +227,7 @@ def scene(mode):
          "rect": {"size": [300, 90]}},
         {"name": "GemsBar", "pos": gems_at, "children": [
             {"name": "Gem", "image": {"sprite": "Icon_Gem", "raycast": False}, "rect": {"size": [66, 66]}},
-            {"name": "Count", "pos": [-128, 0], "rect": {"size": [170, 60]},
+            {"name": "Count", "pos": [-143, 0], "rect": {"size": [200, 60]},
              "text": text("0", 46, WHITE, True, "right")}]},
         {"name": "mainpanelbuttons", "active": False, "pos": [0, -582],
          "image": {"sprite": "CategoryBarBg", "preserveAspect": False}, "rect": {"size": [1080, 150]},
@@ -274,7 +274,7 @@ def scene(mode):
             {"name": "Message", "pos": [0, -45], "text": text("Not enough gems", 54, PLUM, True)}]},
         {"prefab": "StylingMessagePanel", "params": {
             "id": "Messagepanel", "handler": "okbutton",
-            "message": "Choose a dress, a make-up\nand a piece of jewellery first"}},
+            "message": "Choose a dress, a make-up and a piece of jewellery first"}},
         {"prefab": "StylingMessagePanel", "params": {
             "id": "NoVideoPanel", "handler": "novideook", "message": "No video available\nright now"}},
         {"name": "DimScreen", "active": False, "image": {"sprite": "Shade", "color": [0.24, 0.13, 0.27, 0.5],
