@@ -1477,7 +1477,7 @@ def write_judging():
         jp += [rect(tray_x, 262, 366, 238, 36, shade(col, 0.72), OUT, 3),
                rect(x0, 34, 250, 76, 38, col, OUT, UW), rect(x0 + 20, 42, 210, 10, 5, "#FFFFFF", None, opacity=0.5),
                circ(disc, 72, 32, "#FFFFFF", OUT, 3),
-               rect(x0 + 14, 146, 236, 36, 18, shade(col, 0.55), OUT, 3)]
+               rect(x0 + 14, 144, 236, 44, 22, "#FFFFFF", OUT, 3)]
     jp += [path(heart_d(550, 380, 26), P["rose"], OUT, 3), path(heart_d(550, 440, 16), P["lavender"], OUT, 3)]
     jp += [path(sparkle_d(x, y, r), "#FFFFFF", None) for x, y, r in [(520, 300, 10), (585, 470, 12), (470, 470, 8)]]
     save(d, "JudgePanel", 1100, 556, jp)

@@ -16,4 +16,4 @@ def write_judging_result(G):
     save(d, "DrawPanel", 800, 300, dp)
     # Bar fills: no outline, since the bar scales them along x.
     for n, col in (("JudgeBarFill1", P["rose"]), ("JudgeBarFill2", P["lavender"])):
-        save(d, n, 228, 24, [rect(0, 0, 228, 24, 12, shade(col, -0.1), None), rect(8, 4, 212, 6, 3, "#FFFFFF", None, opacity=0.5)])
+        save(d, n, 228, 32, [rect(0, 0, 228, 32, 16, shade(col, -0.15), None), rect(10, 5, 208, 7, 3.5, "#FFFFFF", None, opacity=0.5)])

@@ -191,11 +191,11 @@ def scene(mode):
     # bar is the fill's pivot at the bar's outer end (x scale 0 to 1), child 1 the total.
     def total_bar(n, name):
         side = -1 if n == 1 else 1
-        return {"name": "Char%dBar" % n, "pos": [side * 4.92, 1.14], "children": [
+        return {"name": "Char%dBar" % n, "pos": [side * 4.92, 1.12], "children": [
             {"name": "Fill", "scale": [0, 1, 1], "children": [
                 {"name": "Sprite", "pos": [-side * 1.14, 0], "sprite": {"sprite": "JudgeBarFill%d" % n, "order": 41}}]},
-            {"name": "Total", "pos": [side * -1.92, 0.92], "text": text("0", 0.42, PLUM, True) | {"order": 41}},
-            {"name": "Name", "pos": [side * -0.77, 0.92], "text": text(name, 0.46, WHITE, True) | {"order": 41}}]}
+            {"name": "Total", "pos": [side * -1.92, 0.94], "text": text("0", 0.42, PLUM, True) | {"order": 41}},
+            {"name": "Name", "pos": [side * -0.77, 0.94], "text": text(name, 0.46, WHITE, True) | {"order": 41}}]}
 
     judge = {"name": "JudgeArea", "pos": [0, -2.2], "children": [
         {"name": "JudgePanel_Object", "active": False, "pos": [0, 6.4], "scale": 0.9,
