@@ -185,9 +185,9 @@ def scene(mode):
                 "children": [{"name": "Score", "active": False, "pos": [0, -0.12],
                               "text": text("0", 0.95, PLUM, True) | {"order": 46}}]}
 
-    # The panel (1100 x 556 px, 100 px per local unit) holds a column per contestant
-    # under the star rows: her name, her running total in a disc, and a bar that the
-    # reveals fill with it. Child n of the panel is contestant n+1's bar: child 0 of a
+    # The panel (1100 x 556 px, 100 px per local unit) holds a column per contestant,
+    # above her card: her name, her running total in a disc, a bar that the reveals
+    # fill with it, and the tray of her star row. Child n of the panel is contestant n+1's bar: child 0 of a
     # bar is the fill's pivot at the bar's outer end (x scale 0 to 1), child 1 the total.
     def total_bar(n, name):
         side = -1 if n == 1 else 1
