@@ -18,6 +18,7 @@ import wheel_art
 import profile_art
 import tasks_art
 import splash_art
+import judging_art
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -1466,11 +1467,21 @@ def write_ui():
 # ================================================================ JUDGING
 def write_judging():
     d = "judging"
-    jp = panel(1000, 500, col=P["blush"], frame=P["berry"], r=56)
-    jp += [rect(70, 150, 860, 130, 40, "#FFFFFF", OUT, 3, opacity=0.55), rect(70, 310, 860, 130, 40, "#FFFFFF", OUT, 3, opacity=0.55),
-           circ(120, 215, 40, P["rose"], OUT, 3), circ(120, 375, 40, P["lavender"], OUT, 3)]
-    jp += [path(sparkle_d(x, y, r), "#FFFFFF", None) for x, y, r in [(60, 80, 16), (940, 80, 16), (500, 110, 10)]]
-    save(d, "JudgePanel", 1000, 500, jp)
+    # Two columns, the player's (rose) left and the rival's (lavender) right: a name pill
+    # with the running total's disc, the total's bar, and the tray of the three star
+    # slots. The slots' places match the flying stars' targets in the scene; the
+    # category title comes in between the pills. Flat colours only: the gradient ids of
+    # the sprites written after this one stay as they are.
+    jp = panel(1100, 556, col=P["blush"], frame=P["berry"], r=56)
+    for x0, col, disc in ((40, P["rose"], 250), (810, P["lavender"], 850)):
+        tray_x = 40 if x0 == 40 else 673
+        jp += [rect(tray_x, 262, 366, 238, 36, shade(col, 0.72), OUT, 3),
+               rect(x0, 34, 250, 76, 38, col, OUT, UW), rect(x0 + 20, 42, 210, 10, 5, "#FFFFFF", None, opacity=0.5),
+               circ(disc, 72, 32, "#FFFFFF", OUT, 3),
+               rect(x0 + 14, 144, 236, 44, 22, "#FFFFFF", OUT, 3)]
+    jp += [path(heart_d(550, 380, 26), P["rose"], OUT, 3), path(heart_d(550, 440, 16), P["lavender"], OUT, 3)]
+    jp += [path(sparkle_d(x, y, r), "#FFFFFF", None) for x, y, r in [(520, 300, 10), (585, 470, 12), (470, 470, 8)]]
+    save(d, "JudgePanel", 1100, 556, jp)
     save(d, "StarSlot", 110, 110, [poly(star_pts(55, 58, 50, 23), shade(P["lilac"], -0.2), OUT, UW, opacity=0.9),
                                    poly(star_pts(55, 60, 36, 16), shade(P["lilac"], -0.35), None)])
     st = [poly(star_pts(55, 60, 50, 23), shade(P["golddk"], -0.2), None),
@@ -1497,8 +1508,7 @@ def write_judging():
                  gem(400, 110, 14, P["red"] if n == "WinnerPanel1" else P["sky"], 3), gem(340, 124, 8, "#FFFFFF", 3),
                  gem(460, 124, 8, "#FFFFFF", 3)]
         wp += crown
-        wp += [star(220, 190, 28, 13, P["gold"], 3), star(580, 190, 28, 13, P["gold"], 3),
-               path(heart_d(400, 196, 22), "#FFFFFF", OUT, 3)]
+        # the ribbon's middle is left free for the winner's words (a text of the scene)
         wp += [path(sparkle_d(x, y, r), "#FFFFFF", OUT, 2) for x, y, r in [(140, 60, 18), (660, 60, 18), (80, 150, 10), (720, 150, 10)]]
         save(d, n, 800, 300, wp)
     save(d, "Coin", 60, 60, gem_shape(30, 31, 25, P["sky"], 3))
@@ -2388,6 +2398,7 @@ def main():
     studio_art.write_studio(sys.modules[__name__])
     tasks_art.write_tasks(globals())
     splash_art.write_splash(sys.modules[__name__])
+    judging_art.write_judging_result(globals())
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")

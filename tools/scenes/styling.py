@@ -185,9 +185,22 @@ def scene(mode):
                 "children": [{"name": "Score", "active": False, "pos": [0, -0.12],
                               "text": text("0", 0.95, PLUM, True) | {"order": 46}}]}
 
+    # The panel (1100 x 556 px, 100 px per local unit) holds a column per contestant,
+    # above her card: her name, her running total in a disc, a bar that the reveals
+    # fill with it, and the tray of her star row. Child n of the panel is contestant n+1's bar: child 0 of a
+    # bar is the fill's pivot at the bar's outer end (x scale 0 to 1), child 1 the total.
+    def total_bar(n, name):
+        side = -1 if n == 1 else 1
+        return {"name": "Char%dBar" % n, "pos": [side * 4.92, 1.12], "children": [
+            {"name": "Fill", "scale": [0, 1, 1], "children": [
+                {"name": "Sprite", "pos": [-side * 1.14, 0], "sprite": {"sprite": "JudgeBarFill%d" % n, "order": 41}}]},
+            {"name": "Total", "pos": [side * -1.92, 0.94], "text": text("0", 0.42, PLUM, True) | {"order": 41}},
+            {"name": "Name", "pos": [side * -0.77, 0.94], "text": text(name, 0.46, WHITE, True) | {"order": 41}}]}
+
     judge = {"name": "JudgeArea", "pos": [0, -2.2], "children": [
-        {"name": "JudgePanel_Object", "active": False, "pos": [0, 6.05], "scale": 0.9,
-         "sprite": {"sprite": "JudgePanel", "order": 40}},
+        {"name": "JudgePanel_Object", "active": False, "pos": [0, 6.4], "scale": 0.9,
+         "sprite": {"sprite": "JudgePanel", "order": 40},
+         "children": [total_bar(1, "You"), total_bar(2, "Rival")]},
         star_row(1), star_row(2),
         {"name": "StarMoveChar1", "pos": [-2.99, -1.76], "sprite": {"sprite": "StarFly", "order": 43, "enabled": False}},
         {"name": "StarMoveChar2", "pos": [2.93, -1.83], "sprite": {"sprite": "StarFly", "order": 43, "enabled": False}},
@@ -197,10 +210,26 @@ def scene(mode):
         {"name": t, "pos": [0, 16], "sprite": {"sprite": t, "order": 44}}
         for t in ("DressUpText", "MakeUpText", "JewelleryText")]}
 
-    def winner(n):
-        # the winner's colour tells who won: rose for the player, lavender for the rival
-        return {"name": "WinnerPanel%d" % n, "active": False, "pos": [0, 7.85], "scale": 0.72,
-                "sprite": {"sprite": "WinnerPanel%d" % n, "order": 50}}
+    def winner(name, sprite, words):
+        # the ribbon's colour and child 0's words tell the outcome: rose for the
+        # player's win, lavender for the rival's, teal for a draw
+        return {"name": name, "active": False, "pos": [0, 7.85], "scale": 0.72,
+                "sprite": {"sprite": sprite, "order": 50},
+                "children": [{"name": "Words", "pos": [0, -0.4], "text": text(words, 0.7, WHITE, True) | {"order": 51}}]}
+
+    def final_total(n, x, label):
+        # child 0 is the total, child 1 says whose it is
+        return {"name": "Char%dTotal" % n, "pos": [x, 0], "scale": 0.7, "sprite": {"sprite": "ScoreCard%d" % n, "order": 50},
+                "children": [{"name": "Score", "pos": [0, -0.12], "text": text("0", 0.95, PLUM, True) | {"order": 51}},
+                             {"name": "Label", "pos": [0, -1.35], "text": text(label, 0.5, WHITE, True) | {"order": 51}}]}
+
+    results = [
+        winner("WinnerPanel1", "WinnerPanel1", "You win!"), winner("WinnerPanel2", "WinnerPanel2", "Rival wins"),
+        winner("DrawPanel", "DrawPanel", "It's a draw!"),
+        # both totals beside the winner's head, whoever won
+        {"name": "FinalTotals", "active": False, "pos": [0, 5.3],
+         "children": [final_total(1, -2.9, "Your total"), final_total(2, 2.9, "Rival's total")]},
+    ]
 
     effects = [
         {"name": "coinparticle", "pos": [0, -1.2],
@@ -312,6 +341,8 @@ def scene(mode):
         "ScoreBg": "/Canvas/ScoreBg",
         "WinnerPanel1": "/WinnerPanel1",
         "WinnerPanel2": "/WinnerPanel2",
+        "DrawPanel": "/DrawPanel",
+        "FinalTotals": "/FinalTotals",
         "particles": ["/character/#%d/Sparkle" % n for n in range(10)],
         "coinparticle": "/coinparticle",
         "winparticle": "/winparticle",
@@ -343,7 +374,7 @@ def scene(mode):
         {"name": "BG", "sprite": {"sprite": bg, "order": -100}},
         player,
         {"name": "RivalStage", "pos": [0, 1.2], "children": [rival]},
-        judge, titles, winner(1), winner(2),
+        judge, titles, *results,
         *effects, sounds, canvas,
     ]
     return {"objects": objects}

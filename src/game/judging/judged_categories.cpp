@@ -1,5 +1,6 @@
 #include "game/judging/judged_categories.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "game/core/keys.hpp"
@@ -32,5 +33,11 @@ static_assert(inOrder(), "rowOf indexes the rows by category");
 } // namespace detail_judged_categories
 
 const JudgedRow& rowOf(Judged j) { return detail_judged_categories::kRows[size_t(j)]; }
+
+int highestTotal() {
+    int sum = 0;
+    for (const JudgedRow& r : detail_judged_categories::kRows) sum += std::max(r.playerBound, r.rivalBound) - 1;
+    return sum;
+}
 
 } // namespace game

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "engine/math.hpp"
 
 namespace game {
 
@@ -27,5 +30,14 @@ struct JudgedRow {
 };
 
 const JudgedRow& rowOf(Judged j);
+
+/// The highest total the draws allow one contestant: the bars on the judging panel are full there.
+int highestTotal();
+
+// Places in the judging frame (the parent of the cards, the star rows and the flying stars).
+/// Where a contestant's flying star lands for slot 0..2 of her star row.
+engine::Vec3 starTarget(bool player, size_t slot);
+/// Where a contestant's score card rests while a category is judged.
+engine::Vec3 cardShown(bool player);
 
 } // namespace game

@@ -1,5 +1,6 @@
-// The judging show after the scores: category stars, the make-up and
-// jewellery intros, the overall result with its gem award, and the close.
+// The judging show after the scores: category stars and running totals,
+// the make-up and jewellery intros, the overall result with its words,
+// totals and gem award, and the close.
 #include <cassert>
 #include <string>
 
@@ -40,6 +41,13 @@ size_t freeSlot(Object* row) {
 
 } // namespace detail_winner_reveal
 
+Vec3 starTarget(bool player, size_t slot) {
+    assert(slot < 3);
+    return player ? detail_winner_reveal::kPlayerSlots[slot] : detail_winner_reveal::kRivalSlots[slot];
+}
+
+Vec3 cardShown(bool player) { return player ? detail_winner_reveal::kCard1Shown : detail_winner_reveal::kCard2Shown; }
+
 Sequence MakeupDressup_Script::categoryReveal(Judged j) {
     namespace d = detail_winner_reveal;
     const JudgedRow& row = rowOf(j);
@@ -49,6 +57,8 @@ Sequence MakeupDressup_Script::categoryReveal(Judged j) {
 
     TotalScore_Char1 += a;
     TotalScore_Char2 += b;
+    fillTotalBar(child(JudgePanel_Object, 0), TotalScore_Char1);
+    fillTotalBar(child(JudgePanel_Object, 1), TotalScore_Char2);
     co_await wait(0.18);
 
     if (a == b) {
@@ -61,7 +71,7 @@ Sequence MakeupDressup_Script::categoryReveal(Judged j) {
         co_await wait(0.12);
 
         const size_t slot = d::freeSlot(row);
-        moveLocal(find(flyingName), player ? d::kPlayerSlots[slot] : d::kRivalSlots[slot], 0.5f).ease(Ease::Linear);
+        moveLocal(find(flyingName), starTarget(player, slot), 0.5f).ease(Ease::Linear);
         co_await wait(0.5);
 
         setRendererEnabled(find(flyingName), false);
@@ -90,6 +100,11 @@ Sequence MakeupDressup_Script::categoryReveal(Judged j) {
     startSequence(Progress_Score());
 }
 
+void MakeupDressup_Script::fillTotalBar(Object* bar, int total) {
+    scaleXTo(child(bar, 0), float(total) / float(highestTotal()), 0.5f);
+    setText(child(bar, 1), std::to_string(total));
+}
+
 void MakeupDressup_Script::parkCards(std::string_view title) {
     namespace d = detail_winner_reveal;
     hide(child(Card_Char1, 0));
@@ -115,8 +130,8 @@ Sequence MakeupDressup_Script::scoreIntro(Judged j) {
     GameBehaviour::show(Card_Char1);
     GameBehaviour::show(Card_Char2);
     co_await wait(0.03);
-    moveLocal(Card_Char1, d::kCard1Shown, 0.5f);
-    moveLocal(Card_Char2, d::kCard2Shown, 0.5f);
+    moveLocal(Card_Char1, cardShown(true), 0.5f);
+    moveLocal(Card_Char2, cardShown(false), 0.5f);
     co_await wait(row.cardsSettle);
 }
 
@@ -159,7 +174,12 @@ Sequence MakeupDressup_Script::Progress_Score() {
         scaleTo(RandomCharacter, {s, s, 0}, 0.5f).ease(Ease::Linear);
         GameBehaviour::show(WinnerPanel2);
         GemsNo = random().range(300, 350);
+    } else {
+        GameBehaviour::show(DrawPanel);
     }
+    setText(child(child(FinalTotals, 0), 0), std::to_string(TotalScore_Char1));
+    setText(child(child(FinalTotals, 1), 0), std::to_string(TotalScore_Char2));
+    GameBehaviour::show(FinalTotals);
     playSound("WSound");
     co_await wait(0.6);
 

@@ -59,6 +59,8 @@ public:
     Object* ScoreBg = nullptr;
     Object* WinnerPanel1 = nullptr;
     Object* WinnerPanel2 = nullptr;
+    Object* DrawPanel = nullptr;   ///< shown on equal totals
+    Object* FinalTotals = nullptr; ///< both totals with the result: child n's child 0 is contestant n+1's
     std::vector<Object*> particles;
     Object* coinparticle = nullptr;
     Object* winparticle = nullptr;
@@ -197,6 +199,8 @@ private:
     void scoreCategory(Judged j);
 
     // judging/winner_reveal.cpp
+    /// A running total on its bar of the judging panel: the fill (child 0) and the number (child 1).
+    void fillTotalBar(Object* bar, int total);
     /// Cards and flying stars back to their parking places, the score texts
     /// and the finished title `title` hidden.
     void parkCards(std::string_view title);

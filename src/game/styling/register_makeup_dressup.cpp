@@ -34,6 +34,8 @@ void registerMakeupDressup(engine::Registry& registry) {
         .field("ScoreBg", &T::ScoreBg)
         .field("WinnerPanel1", &T::WinnerPanel1)
         .field("WinnerPanel2", &T::WinnerPanel2)
+        .field("DrawPanel", &T::DrawPanel)
+        .field("FinalTotals", &T::FinalTotals)
         .field("particles", &T::particles)
         .field("coinparticle", &T::coinparticle)
         .field("winparticle", &T::winparticle)

@@ -1,11 +1,13 @@
 // The styling scene's layout contract, checked by --check-scenes: the child
 // indices and components the stage and the judging rely on.
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/scene.hpp"
+#include "game/judging/judged_categories.hpp"
 #include "game/styling/categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"
@@ -85,18 +87,51 @@ void checkModel(Object* model, const char* label, bool wearing, Problems& out) {
     }
 }
 
-/// The judging's star rows, score cards, countdown and loading bar.
+/// Where a star row's slot sits in the frame of the flying stars (its row's
+/// parent) once the submit has scaled the row up to 1 (the scene keeps it at 0).
+engine::Vec3 slotPlace(const Object* row, const Object* slot) {
+    const engine::Vec3 r = row->localPosition(), p = slot->localPosition();
+    return {r.x + p.x, r.y + p.y, 0};
+}
+
+/// The judging's star rows (each slot where its flying star lands, in its
+/// contestant's column under her card), the total bars, score cards, result
+/// panels, countdown and loading bar.
 void checkJudging(const MakeupDressup_Script& c, Problems& out) {
-    auto checkRow = [&out](Object* row, const char* label) {
+    constexpr float kTolerance = 0.01f;
+    constexpr float kColumnHalfWidth = 1.1f; // half a score card
+    auto checkRow = [&out](Object* row, const char* label, bool player) {
         if (!row) { out.push_back(std::string(label) + ": not set"); return; }
         for (size_t i = 0; i < 3; ++i) {
-            Object* star = engine::childOf(row->child(i), 0);
-            if (!star) out.push_back(std::string(label) + ": slot " + std::to_string(i) + " has no star at child 0");
-            else if (star->localScale().x != 0) out.push_back(std::string(label) + ": slot " + std::to_string(i) + " star x scale is not 0");
+            const std::string slotLabel = std::string(label) + ": slot " + std::to_string(i);
+            Object* slot = row->child(i);
+            Object* star = engine::childOf(slot, 0);
+            if (!star) out.push_back(slotLabel + " has no star at child 0");
+            else if (star->localScale().x != 0) out.push_back(slotLabel + " star x scale is not 0");
+            if (!slot) continue;
+            const engine::Vec3 at = slotPlace(row, slot);
+            const engine::Vec3 target = starTarget(player, i);
+            if (std::abs(at.x - target.x) > kTolerance || std::abs(at.y - target.y) > kTolerance)
+                out.push_back(slotLabel + " is not where its flying star lands");
+            if (std::abs(at.x - cardShown(player).x) > kColumnHalfWidth)
+                out.push_back(slotLabel + " is not in its score card's column");
         }
     };
-    checkRow(c.Char1_Star, "Char1_Star");
-    checkRow(c.Char2_Star, "Char2_Star");
+    checkRow(c.Char1_Star, "Char1_Star", true);
+    checkRow(c.Char2_Star, "Char2_Star", false);
+    for (auto [bar, label] : {std::pair{engine::childOf(c.JudgePanel_Object, 0), "JudgePanel_Object child 0"},
+                              std::pair{engine::childOf(c.JudgePanel_Object, 1), "JudgePanel_Object child 1"}}) {
+        Object* fill = engine::childOf(bar, 0);
+        if (!fill) out.push_back(std::string(label) + ": no total bar with a fill at child 0");
+        else if (fill->localScale().x != 0) out.push_back(std::string(label) + ": the bar's fill x scale is not 0");
+        if (!engine::textOf(engine::childOf(bar, 1))) out.push_back(std::string(label) + ": no total text at child 1");
+    }
+    for (auto [panel, label] : {std::pair{c.WinnerPanel1, "WinnerPanel1"}, std::pair{c.WinnerPanel2, "WinnerPanel2"},
+                                std::pair{c.DrawPanel, "DrawPanel"}})
+        if (!engine::textOf(engine::childOf(panel, 0))) out.push_back(std::string(label) + ": no words at child 0");
+    for (size_t i = 0; i < 2; ++i)
+        if (!engine::textOf(engine::childOf(engine::childOf(c.FinalTotals, i), 0)))
+            out.push_back("FinalTotals: child " + std::to_string(i) + " has no total text at child 0");
     if (!engine::textOf(engine::childOf(c.Card_Char1, 0))) out.push_back("Card_Char1: no score text at child 0");
     if (!engine::textOf(engine::childOf(c.Card_Char2, 0))) out.push_back("Card_Char2: no score text at child 0");
     if (!engine::textOf(engine::childOf(c.WaitingPanel, 1))) out.push_back("WaitingPanel: no countdown text at child 1");

@@ -121,6 +121,17 @@ TEST(Judging, StarsGoByCategoriesAndTheContestByTotals) {
         EXPECT_EQ(k.GemsBar->child(1)->text()->text, std::to_string(fx.gems()));
         EXPECT_EQ(k.WinnerPanel1->activeSelf(), c.outcome == Outcome::Win);
         EXPECT_EQ(k.WinnerPanel2->activeSelf(), c.outcome == Outcome::Loss);
+        EXPECT_EQ(k.DrawPanel->activeSelf(), c.outcome == Outcome::Draw);
+        // Both totals, with the result and on the panel's bars (full at the highest total the draws allow).
+        EXPECT_TRUE(k.FinalTotals->activeSelf());
+        EXPECT_EQ(k.FinalTotals->child(0)->child(0)->text()->text, std::to_string(s.totalA()));
+        EXPECT_EQ(k.FinalTotals->child(1)->child(0)->text()->text, std::to_string(s.totalB()));
+        for (int n = 0; n < 2; ++n) {
+            Object* bar = k.JudgePanel_Object->child(size_t(n));
+            const int total = n == 0 ? s.totalA() : s.totalB();
+            EXPECT_EQ(bar->child(1)->text()->text, std::to_string(total));
+            EXPECT_FLOAT_EQ(bar->child(0)->localScale().x, float(total) / 29) << "bar " << n;
+        }
         const float s1 = c.winnerScale;
         switch (c.outcome) {
         case Outcome::Win:

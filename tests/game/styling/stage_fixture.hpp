@@ -2,7 +2,8 @@
 // A minimal styling scene built in code, wired to a MakeupDressup_Script the
 // way the scene files wire it: category bar, ten panels of three items each
 // (free, "buy" at 100 gems, "reward"), scroll views, both models with their
-// ten wearing children, gem bar, cards, star rows, titles, sounds and panels.
+// ten wearing children, gem bar, cards, star rows, total bars, titles, sounds
+// and panels.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/store/prefs.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/game_fixture.hpp"
+#include "game/judging/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"
 
@@ -168,17 +170,19 @@ public:
         };
         c.Card_Char1 = card("Card_Char1", {-11.11f, 0.86f, 0});
         c.Card_Char2 = card("Card_Char2", {11.34f, 0.86f, 0});
-        auto row = [&](const std::string& name) {
+        auto row = [&](const std::string& name, bool player) {
             Object* r = e().create(name);
             for (int i = 0; i < 3; ++i) {
-                Object* star = e().create("Star", e().create("Slot" + std::to_string(i), r));
+                Object* slot = e().create("Slot" + std::to_string(i), r);
+                slot->setLocalPosition(game::starTarget(player, size_t(i)));
+                Object* star = e().create("Star", slot);
                 star->setLocalScale({0, 0, 0});
                 star->add<engine::SpriteRenderer>().enabled = false;
             }
             return r;
         };
-        c.Char1_Star = row("Char1_Star");
-        c.Char2_Star = row("Char2_Star");
+        c.Char1_Star = row("Char1_Star", true);
+        c.Char2_Star = row("Char2_Star", false);
         for (const char* name : {"Character1Star", "Character2Star"}) e().create(name)->setLocalScale({0, 0, 0});
         for (const char* name : {"StarMoveChar1", "StarMoveChar2", "DressUpText", "MakeUpText", "JewelleryText"}) {
             Object* o = e().create(name);
@@ -207,9 +211,23 @@ public:
         c.NoVideoPanel = panel("NoVideoPanel", true);
         c.notenoughcoin = panel("notenoughcoin");
         c.NextButton = panel("NextButton");
-        c.WinnerPanel1 = panel("WinnerPanel1");
-        c.WinnerPanel2 = panel("WinnerPanel2");
+        auto words = [&](const std::string& name) {
+            Object* o = panel(name);
+            e().create("Words", o)->add<engine::Text>();
+            return o;
+        };
+        c.WinnerPanel1 = words("WinnerPanel1");
+        c.WinnerPanel2 = words("WinnerPanel2");
+        c.DrawPanel = words("DrawPanel");
+        c.FinalTotals = panel("FinalTotals");
+        for (const char* name : {"Char1Total", "Char2Total"})
+            e().create("Score", e().create(name, c.FinalTotals))->add<engine::Text>();
         c.JudgePanel_Object = panel("JudgePanel_Object");
+        for (const char* name : {"Char1Bar", "Char2Bar"}) {
+            Object* bar = e().create(name, c.JudgePanel_Object);
+            e().create("Fill", bar)->setLocalScale({0, 1, 1});
+            e().create("Total", bar)->add<engine::Text>();
+        }
         c.PreviewButton = panel("PreviewButton");
         c.PreviewBack = panel("PreviewBack");
         c.SubmitButton = panel("SubmitButton");

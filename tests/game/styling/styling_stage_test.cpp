@@ -250,6 +250,15 @@ TEST(LayoutCheck, ReportsEachMissingContract) {
         {"HairSprite", [](StageFixture& fx) { fx.ctrl->HairSprite.pop_back(); }},
         {"Char2_Star", [](StageFixture& fx) { fx.ctrl->Char2_Star->child(1)->child(0)->setLocalScale({0.5f, 0, 0}); }},
         {"BagSprite", [](StageFixture& fx) { fx.ctrl->BagSprite.clear(); }},
+        {"not where its flying star lands",
+         [](StageFixture& fx) { fx.ctrl->Char1_Star->child(2)->setLocalPosition({-2.055f, 4.8f, 0}); }},
+        {"score card's column", [](StageFixture& fx) {
+             fx.ctrl->Char2_Star->setLocalPosition({-5, 0, 0}); // the rival's row over the player's card
+         }},
+        {"JudgePanel_Object child 1", [](StageFixture& fx) { fx.ctrl->JudgePanel_Object->child(1)->child(1)->remove<engine::Text>(); }},
+        {"fill x scale", [](StageFixture& fx) { fx.ctrl->JudgePanel_Object->child(0)->child(0)->setLocalScale({1, 1, 1}); }},
+        {"DrawPanel: no words", [](StageFixture& fx) { fx.ctrl->DrawPanel->child(0)->remove<engine::Text>(); }},
+        {"FinalTotals: child 1", [](StageFixture& fx) { fx.e().destroy(fx.ctrl->FinalTotals->child(1)); }},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.fault);
