@@ -1,7 +1,6 @@
 #include "app/game_app.hpp"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/assets_dir.hpp"
 #include "app/cli.hpp"
