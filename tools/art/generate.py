@@ -17,6 +17,7 @@ import studio_art
 import wheel_art
 import profile_art
 import tasks_art
+import icon_art
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -2386,6 +2387,7 @@ def main():
     profile_art.write_profile(globals())
     studio_art.write_studio(sys.modules[__name__])
     tasks_art.write_tasks(globals())
+    icon_art.write_icon(sys.modules[__name__])
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")
