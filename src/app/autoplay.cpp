@@ -44,8 +44,17 @@ void AutoplayRun::finishContest(const ContestResult& finished) {
     for (const Reward& w : r.rewards) out_ << ' ' << w.name << '=' << w.gems;
     out_ << '\n';
     out_.flush();
-    screenshot("contest-" + std::to_string(done_));
+    if (!contestShotTaken_) screenshot("contest-" + std::to_string(done_));
+    contestShotTaken_ = false;
 }
+
+void AutoplayRun::contestShot() {
+    if (contestShotTaken_) return;
+    screenshot("contest-" + std::to_string(done_ + 1));
+    contestShotTaken_ = true;
+}
+
+bool AutoplayRun::shotThisFrame() const { return lastShotAt_ == app_.engine().time(); }
 
 void AutoplayRun::claimTask(int day, std::string_view card, int reward) {
     ++tasks_;
@@ -66,6 +75,7 @@ void AutoplayRun::report(std::string_view line) {
 
 void AutoplayRun::screenshot(std::string_view label) {
     if (shotsDir_.empty()) return;
+    lastShotAt_ = app_.engine().time();
     ScreenshotHook hook = screenshotHook();
     if (!hook) {
         if (!toldNoRenderer_) note("no renderer in this build: no screenshots in " + shotsDir_);
@@ -109,7 +119,8 @@ int runAutoplay(GameApp& app, Player& player, int contests, const std::string& s
         run.note(why + " with " + std::to_string(run.contestsDone()) + " of " + std::to_string(contests) +
                  " contests played (player \"" + player.name() + "\")");
     }
-    run.screenshot("end");
+    // The last contest's own picture may be of this very frame.
+    if (!run.shotThisFrame()) run.screenshot("end");
     out << "summary: contests=" << run.contestsDone() << " wins=" << run.wins() << " losses=" << run.losses()
         << " draws=" << run.draws() << " gems=" << run.gems() << " tasks=" << run.tasksClaimed() << " time=" << formatNumber(e.time()) << '\n';
     out.flush();

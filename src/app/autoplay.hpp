@@ -58,6 +58,12 @@ public:
     void report(std::string_view line);
     /// With --shots: renders the current frame to `<dir>/<NN>-<label>.png`.
     void screenshot(std::string_view label);
+    /// With --shots: takes the coming contest's `contest-<N>` picture now, for
+    /// a player whose screen shows the outcome before the contest is reported
+    /// (the report then takes none). Once per contest.
+    void contestShot();
+    /// Whether a screenshot was taken in this frame already.
+    bool shotThisFrame() const;
 
     /// A contest whose judging is over while its rewards are taken on the
     /// result screen; the result screen's player finishes it.
@@ -82,6 +88,8 @@ private:
     uint64_t seed_;
     int done_ = 0, wins_ = 0, losses_ = 0, draws_ = 0, gems_ = 0;
     int shots_ = 0;
+    double lastShotAt_ = -1;        ///< game time of the last screenshot
+    bool contestShotTaken_ = false; ///< the coming contest's picture is taken
     int tasks_ = 0;
     std::vector<Reward> claims_; ///< claimed since the last contest line
     bool toldNoRenderer_ = false;

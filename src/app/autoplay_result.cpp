@@ -103,6 +103,9 @@ private:
             return;
         }
         if (pressable(s.Home_btn) && s.Home_btn->localScale().x >= 1.3f) {
+            // The screen with the contest's balance: the report comes only
+            // when the screen has gone, with the loading screen on show.
+            if (run.heldContest()) run.contestShot();
             e.click(s.Home_btn);
             after(e, 5); // the curtain closes and loads the next scene
         }

@@ -80,7 +80,9 @@ bool RoadDriver::act(engine::Engine& e, AutoplayRun& run) {
             if (engine::Object* b = d::visibleButton(e, mode.c_str()); b && e.click(b).empty()) {
                 done_ = true;
                 mode_ = mode;
-                run.screenshot("modes");
+                // Every visit shows the same list at the same point of its hint scroll: one picture.
+                if (!shotModes_) run.screenshot("modes");
+                shotModes_ = true;
             }
         }
         return true;

@@ -27,6 +27,7 @@ private:
     double since_ = 0;      ///< game time when it was first seen
     bool done_ = false;     ///< this visit's press was made
     std::string mode_;
+    bool shotModes_ = false; ///< the mode list's screenshot is taken
     ProfileDriver profile_; ///< the first start's profile, before the road
     uint64_t rng_ = 0;      ///< the player's own draws, seeded from the game's
     WheelDriver wheel_;     ///< the surprise route of every fifth contest

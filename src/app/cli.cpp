@@ -211,6 +211,10 @@ std::string helpText() {
         else left += "  ";
         out += left + o.help + "\n";
     }
+    out += "\nenvironment:\n"
+           "  RUNWAY_ASSETS=DIR               take the game's assets (scenes, art, sounds) from DIR;\n"
+           "                                  unset: ../share/runway-duel beside the installed binary,\n"
+           "                                  else the source tree it was built from\n";
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/assets_dir.hpp"
 #include "app/autoplay.hpp"
 #include "app/check_scenes.hpp"
 #include "app/cli.hpp"
@@ -72,6 +73,11 @@ int screenshot(const Options& o, std::ostream& err) {
 } // namespace detail_entry
 
 int runApp(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.mode != Mode::Help && o.mode != Mode::Version)
+        if (const AssetsLookup assets = findAssets(); !assets.ok()) {
+            err << "runway: " << assets.error << '\n';
+            return 2;
+        }
     switch (o.mode) {
     case Mode::Help:
         out << helpText();

@@ -1,8 +1,8 @@
 #include "app/game_app.hpp"
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "app/assets_dir.hpp"
 #include "app/cli.hpp"
 #include "app/hooks.hpp"
 #include "engine/resources.hpp"
@@ -28,10 +28,7 @@ AppConfig AppConfig::fromOptions(const Options& o) {
     return c;
 }
 
-std::filesystem::path GameApp::defaultAssetsDir() {
-    if (const char* env = std::getenv("RUNWAY_ASSETS"); env && *env) return env;
-    return RUNWAY_ASSETS_DIR;
-}
+std::filesystem::path GameApp::defaultAssetsDir() { return findAssets().dir; }
 
 GameApp::GameApp(const AppConfig& config) : config_(config) {
     if (config_.assetsDir.empty()) config_.assetsDir = defaultAssetsDir();

@@ -47,7 +47,8 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    /// RUNWAY_ASSETS when set and not empty, else the assets folder of the build.
+    /// Where `findAssets()` finds them: RUNWAY_ASSETS when set and not empty,
+    /// else beside the installed binary, else the source tree's folder.
     static std::filesystem::path defaultAssetsDir();
 
     engine::Engine& engine() { return *engine_; }

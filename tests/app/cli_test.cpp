@@ -101,6 +101,7 @@ TEST(CommandLine, HelpHasOneLineForEveryOption) {
                           "--verbose", "--check-scenes", "--scenario", "--autoplay", "--contests", "--shots",
                           "--screenshot", "--at", "--help", "--version"})
         EXPECT_NE(help.find(std::string("\n  ") + o + " "), std::string::npos) << o;
+    EXPECT_NE(help.find("\n  RUNWAY_ASSETS=DIR "), std::string::npos) << help;
 }
 
 TEST(CommandLine, AShotsFolderThatCannotTakeFilesStopsTheRunBeforeItStarts) {

@@ -19,6 +19,7 @@ import profile_art
 import tasks_art
 import splash_art
 import judging_art
+import icon_art
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -2399,6 +2400,7 @@ def main():
     tasks_art.write_tasks(globals())
     splash_art.write_splash(sys.modules[__name__])
     judging_art.write_judging_result(globals())
+    icon_art.write_icon(sys.modules[__name__])
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")
