@@ -10,6 +10,7 @@
 #include "engine/services/ads.hpp"
 #include "platform/ads_overlay.hpp"
 #include "platform/audio.hpp"
+#include "platform/frame_pacer.hpp"
 #include "platform/text_entry.hpp"
 
 namespace platform {
@@ -59,6 +60,14 @@ struct Sdl {
     }
 };
 
+/// The refresh rate of the display showing the window; 0 when unknown.
+double refreshRate(SDL_Window* w) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(w);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 int fail(const WindowOptions& o, std::string why) {
     std::fprintf(stderr, "runway: %s\n", why.c_str());
     if (o.error) *o.error = std::move(why);
@@ -85,10 +94,6 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl.renderer) return d::fail(options, std::string("cannot draw in the window: ") + SDL_GetError());
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdl.renderer, &info);
-    // Without vsync (or where it is ignored) frames are paced by sleeping.
-    const double minFrame = (info.flags & SDL_RENDERER_PRESENTVSYNC) ? 1.0 / 240 : 1.0 / 60;
     IMG_Init(IMG_INIT_PNG);
 
     Renderer renderer(sdl.renderer);
@@ -111,10 +116,12 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
 
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    // Vsync reports are not kept everywhere (Xvfb, the software renderer,
+    // some drivers): the pacer measures the present interval instead.
+    FramePacer pacer(d::refreshRate(sdl.window));
     uint64_t frames = 0;
     bool running = true;
     while (running) {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
         int outW = 0, outH = 0, winW = 1, winH = 1;
         SDL_GetRendererOutputSize(sdl.renderer, &outW, &outH);
         SDL_GetWindowSize(sdl.window, &winW, &winH);
@@ -200,8 +207,8 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
             if (!options.onFrame(fi)) running = false;
         }
         if (options.maxFrames && frames >= options.maxFrames) running = false;
-        const double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
-        if (spent < minFrame) SDL_Delay(Uint32((minFrame - spent) * 1000));
+        pacer.setRefreshRate(d::refreshRate(sdl.window)); // the window may have moved to another display
+        if (running) sleepSeconds(pacer.afterPresent(double(SDL_GetPerformanceCounter()) / freq));
     }
     return 0;
 }
