@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "engine/services/ads.hpp"
 #include "platform/ads_overlay.hpp"
@@ -85,6 +86,11 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     d::Sdl sdl;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return d::fail(options, std::string("cannot open a window: ") + SDL_GetError());
+    // On X11 the software renderer's frame goes to the window as it is, not
+    // through an OpenGL texture: that costs far more where GL itself is
+    // drawn in software, and where it is not, the GL renderer is used anyway.
+    if (const char* v = SDL_GetCurrentVideoDriver(); v && std::string_view(v) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
