@@ -1,5 +1,6 @@
 #include "platform/frame_pacer.hpp"
 
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -13,7 +14,7 @@ void FramePacer::setRefreshRate(double hz) {
     interval_ = t;
     started_ = false;
     blocking_ = true;
-    shortRun_ = 0;
+    shortBits_ = 0;
 }
 
 double FramePacer::afterPresent(double now) {
@@ -26,20 +27,21 @@ double FramePacer::afterPresent(double now) {
     const double gap = now - lastPresent_;
     lastPresent_ = now;
     const bool clean = !lastSlept_;
-    const bool full = gap >= kFullShare * interval_;
+    const bool isShort = gap < (1 - kTolerance) * interval_;
+    const bool oneRefresh = !isShort && gap <= (1 + kTolerance) * interval_;
     lastSlept_ = false;
 
-    if (blocking_) {
-        shortRun_ = full ? 0 : shortRun_ + 1;
-        if (shortRun_ < kShortToSleep) return 0;
+    if (blocking_) { // never sleeps, so every interval is clean
+        shortBits_ = ((shortBits_ << 1) | (isShort ? 1u : 0u)) & 0xffu;
+        if (std::popcount(shortBits_) < kShortToSleep) return 0;
         blocking_ = false;
-        shortRun_ = 0;
+        shortBits_ = 0;
         sinceProbe_ = 0;
         deadline_ = now + interval_;
         lastSlept_ = true;
         return interval_;
     }
-    if (clean && full) { // a whole interval without sleeping: presents (or frames) take it already
+    if (clean && oneRefresh) { // one refresh without sleeping: presents wait for it
         blocking_ = true;
         return 0;
     }

@@ -99,6 +99,13 @@ TEST(FramePacer, NoticesWhenPresentsStopAndStartWaiting) {
     EXPECT_EQ(s.slept, slept);
 }
 
+TEST(FramePacer, FramesOfUnevenCostNearTheIntervalStayAtTheRate) {
+    Sim s;
+    std::mt19937 costs(11);
+    while (s.t < 20) s.frame(std::uniform_real_distribution<double>(0.008, 0.0165)(costs));
+    for (double from = 1; from + 1 <= 20; from += 0.5) EXPECT_LE(double(s.presentsIn(from, from + 1)), 61.0) << from;
+}
+
 TEST(FramePacer, ARefreshRateChangeTakesEffect) {
     Sim s;
     s.runUntil(2, 0.003);
