@@ -69,6 +69,22 @@ double refreshRate(SDL_Window* w) {
     return mode.refresh_rate;
 }
 
+/// Whether the renderer draws through an OpenGL that is itself drawn in
+/// software (llvmpipe and the like): SDL's software renderer costs far less.
+bool glDrawnInSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr; // GL_RENDERER
+    if (!name) return false;
+    const std::string_view n(reinterpret_cast<const char*>(name));
+    for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (n.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
 int fail(const WindowOptions& o, std::string why) {
     std::fprintf(stderr, "runway: %s\n", why.c_str());
     if (o.error) *o.error = std::move(why);
@@ -98,6 +114,10 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     if (!sdl.window) return d::fail(options, std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(sdl.window, 180, 320);
     sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl.renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && d::glDrawnInSoftware(sdl.renderer)) {
+        SDL_DestroyRenderer(sdl.renderer); // unless asked for by name
+        sdl.renderer = nullptr;
+    }
     if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl.renderer) return d::fail(options, std::string("cannot draw in the window: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
