@@ -304,10 +304,10 @@ void BM_WindowStylingFrame(benchmark::State& state) {
     state.counters["items"] = double(s.renderer->itemsDrawn());
 }
 BENCHMARK(BM_WindowStylingFrame)->ArgName("judging")->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()
-    ->Iterations(300);
+    ->Iterations(300)->Repetitions(3);
 // the judging from the submitted look to its winner: about 25 s
 BENCHMARK(BM_WindowStylingFrame)->ArgName("judging")->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()
-    ->Iterations(1500);
+    ->Iterations(1500)->Repetitions(3);
 
 // ------------------------------------------------------------------ scene loads
 
