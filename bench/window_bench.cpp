@@ -5,8 +5,11 @@
 //   open the game's window, report its first frame and quit);
 // - BM_WindowIdleMenu: the main menu left alone in runWindow for 3 s: frames
 //   a second and the process's CPU time as a share of one core;
-// - BM_WindowStylingFrame: the busiest styling frames (the item panel open,
-//   categories switching, then the judging), step, draw and present;
+// - BM_WindowStylingFrame: the busiest styling frames, step, draw and
+//   present, with their art drawn once before: judging:0 the item panel open
+//   while the categories switch (panels slide, the model zooms), judging:1 the
+//   judging of a submitted look; the time is the mean frame, the counters
+//   the slowest frame and the 95th percentile;
 // - BM_WindowSceneLoad/<scene>: each scene visited once, then loaded again:
 //   the frame that loads and shows it, draw and present included.
 // They need a display; `./dev bench` gives them a virtual one when there is none.
@@ -287,7 +290,8 @@ void BM_WindowStylingFrame(benchmark::State& state) {
         }
     }
     int frame = 0, category = 0;
-    double worst = 0;
+    std::vector<double> took;
+    const size_t rasterisedBefore = s.renderer->sprites().stats().rasterised;
     for (auto _ : state) {
         if (!judging && ++frame % 40 == 0) {
             state.PauseTiming();
@@ -296,12 +300,18 @@ void BM_WindowStylingFrame(benchmark::State& state) {
         }
         const double t0 = seconds();
         s.frame();
-        const double took = seconds() - t0;
-        worst = std::max(worst, took);
-        state.SetIterationTime(took);
+        took.push_back(seconds() - t0);
+        state.SetIterationTime(took.back());
     }
-    state.counters["worstMs"] = worst * 1000;
+    // the busiest frames: the slowest one, and the one slower than 95 % (a
+    // rare hiccup of a shared machine moves only the first)
+    std::sort(took.begin(), took.end());
+    if (!took.empty()) {
+        state.counters["worstMs"] = took.back() * 1000;
+        state.counters["p95Ms"] = took[took.size() * 95 / 100] * 1000;
+    }
     state.counters["items"] = double(s.renderer->itemsDrawn());
+    state.counters["rasterised"] = double(s.renderer->sprites().stats().rasterised - rasterisedBefore);
 }
 BENCHMARK(BM_WindowStylingFrame)->ArgName("judging")->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()
     ->Iterations(300)->Repetitions(3);
