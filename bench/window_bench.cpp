@@ -2,7 +2,8 @@
 // is set to "software" unless given), at the default 540 × 960:
 // - BM_WindowStartup: from starting a process to its first frame in the
 //   window (the process is this program again, told by the environment to
-//   open the game's window, report its first frame and quit);
+//   open the game's window, report its first frame and quit); driver:1 with
+//   the renderer the window picks itself;
 // - BM_WindowIdleMenu: the main menu left alone in runWindow for 3 s: frames
 //   a second and the process's CPU time as a share of one core;
 // - BM_WindowStylingFrame: the busiest styling frames, step, draw and
@@ -112,12 +113,18 @@ void BM_WindowStartupChild(benchmark::State& state) {
 void BM_WindowStartup(benchmark::State& state) {
     if (!haveDisplay(state)) return;
     useSoftwareRenderer();
+    const bool ownChoice = state.range(0) == 1;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (auto _ : state) {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) { state.SkipWithError("no pipe"); return; }
-        const std::string env = std::string(kChildFd) + "=" + std::to_string(pipeFds[1]);
-        putenv(const_cast<char*>(env.c_str()));
+        // the child's environment: ours, with the pipe, and with no renderer
+        // named when the window picks its own (driver:1)
+        std::string fdVar = std::string(kChildFd) + "=" + std::to_string(pipeFds[1]);
+        std::vector<char*> env{fdVar.data()};
+        for (char** e = environ; *e; ++e)
+            if (!(ownChoice && std::string_view(*e).rfind("SDL_RENDER_DRIVER=", 0) == 0)) env.push_back(*e);
+        env.push_back(nullptr);
         std::vector<std::string> args{self, "--benchmark_filter=^BM_WindowStartupChild/", "--benchmark_repetitions=1"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -129,8 +136,7 @@ void BM_WindowStartup(benchmark::State& state) {
         posix_spawn_file_actions_addclose(&fa, pipeFds[0]);
         pid_t pid = 0;
         const double t0 = seconds();
-        const int spawned = posix_spawn(&pid, self.c_str(), &fa, nullptr, argv.data(), environ);
-        unsetenv(kChildFd);
+        const int spawned = posix_spawn(&pid, self.c_str(), &fa, nullptr, argv.data(), env.data());
         posix_spawn_file_actions_destroy(&fa);
         close(pipeFds[1]);
         char byte = 0;
@@ -143,7 +149,9 @@ void BM_WindowStartup(benchmark::State& state) {
         state.SetIterationTime(t1 - t0);
     }
 }
-BENCHMARK(BM_WindowStartup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+// driver:0 SDL's software renderer, driver:1 the one the window picks itself
+BENCHMARK(BM_WindowStartup)->ArgName("driver")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()
+    ->Iterations(3);
 
 // ------------------------------------------------------------------ idle menu
 
