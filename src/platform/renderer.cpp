@@ -69,6 +69,12 @@ SDL_Texture* makeDisc(SDL_Renderer* r, int n) {
     return t;
 }
 
+/// A flat texture's colour under a tint: what blitting it would give.
+SDL_Color tinted(SDL_Color tint, SDL_Color flat) {
+    auto mul = [](Uint8 a, Uint8 b) { return Uint8((unsigned(a) * b + 127) / 255); };
+    return {mul(tint.r, flat.r), mul(tint.g, flat.g), mul(tint.b, flat.b), mul(tint.a, flat.a)};
+}
+
 SDL_Rect pictureRect(const Letterbox& box) {
     const int x0 = int(std::floor(box.x)), y0 = int(std::floor(box.y));
     const int x1 = int(std::ceil(box.x + box.w)), y1 = int(std::ceil(box.y + box.h));
@@ -267,7 +273,8 @@ void Renderer::drawSprite(const engine::DrawItem& it, const Letterbox& box) {
         drawQuad(nullptr, SDL_Rect{}, it.world, q, c, false, box);
         return;
     }
-    if (t->texture) drawQuad(t->texture, t->src, it.world, covered(q, *t, sr->flipX), c, sr->flipX, box, t->opaque);
+    if (t->flat) drawQuad(nullptr, SDL_Rect{}, it.world, covered(q, *t, sr->flipX), detail_renderer::tinted(c, t->color), false, box);
+    else if (t->texture) drawQuad(t->texture, t->src, it.world, covered(q, *t, sr->flipX), c, sr->flipX, box, t->opaque);
 }
 
 void Renderer::drawImage(const engine::DrawItem& it, const Letterbox& box) {
@@ -300,7 +307,8 @@ void Renderer::drawImage(const engine::DrawItem& it, const Letterbox& box) {
         part.x1 = q.x0 + (q.x1 - q.x0) * fill;
         src.w = std::max(1, int(std::lround(src.w * keep)));
     }
-    drawQuad(t->texture, src, it.world, part, c, false, box, t->opaque);
+    if (t->flat) drawQuad(nullptr, SDL_Rect{}, it.world, part, detail_renderer::tinted(c, t->color), false, box);
+    else drawQuad(t->texture, src, it.world, part, c, false, box, t->opaque);
 }
 
 void Renderer::drawText(const engine::DrawItem& it, const Letterbox& box) {

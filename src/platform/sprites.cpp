@@ -242,6 +242,23 @@ SDL_Rect opaqueBounds(SDL_Surface* s, bool& solid) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+/// Whether every pixel of `r` (known fully opaque) has one colour; sets `c` to it.
+bool uniformColor(SDL_Surface* s, const SDL_Rect& r, SDL_Color& c) {
+    if (r.w <= 0 || r.h <= 0 || s->format->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const auto* first = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + r.y * s->pitch) + r.x;
+    const Uint32 p = *first;
+    bool same = true;
+    for (int y = r.y; y < r.y + r.h && same; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if (row[x] != p) { same = false; break; }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (same) SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
+    return same;
+}
+
 } // namespace detail_sprites
 
 SpriteCache::Variant* SpriteCache::rasterise(engine::Sprite sprite, File& f, const int box[4], const float* crop, int width,
@@ -277,6 +294,7 @@ SpriteCache::Variant* SpriteCache::rasterise(engine::Sprite sprite, File& f, con
         bool solid = false;
         const SDL_Rect r = detail_sprites::opaqueBounds(surf, solid);
         v.opaque = solid;
+        v.flat = solid && detail_sprites::uniformColor(surf, r, v.color);
         if (r.w == 0) {
             keep = nullptr;
         } else if (r.w < surf->w || r.h < surf->h) {
@@ -346,7 +364,7 @@ std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float
     const float* cropArg = cropped ? crop : nullptr;
 
     auto result = [&](const Variant& v) {
-        SpriteTexture out{v.texture, v.src, v.u0, v.v0, v.u1, v.v1, v.opaque};
+        SpriteTexture out{v.texture, v.src, v.u0, v.v0, v.u1, v.v1, v.opaque, v.flat, v.color};
         if (!f.svg) {
             // A PNG keeps its natural size; the crop box selects a part of it.
             const float kx = float(v.src.w) / natW, ky = float(v.src.h) / natH;

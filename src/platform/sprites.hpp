@@ -24,6 +24,10 @@ struct SpriteTexture {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     /// Every pixel fully opaque: may be copied without blending.
     bool opaque = false;
+    /// Every pixel the same opaque colour (`color`): drawn as a filled
+    /// rectangle, far cheaper than stretching a texture in software.
+    bool flat = false;
+    SDL_Color color{255, 255, 255, 255};
 };
 
 /// Rasterises and caches sprite textures for one SDL_Renderer.
@@ -86,6 +90,8 @@ private:
         SDL_Rect src;
         float u0, v0, u1, v1;
         bool opaque;
+        bool flat;
+        SDL_Color color;
         size_t bytes;
         uint64_t lastFrame;
         uint64_t lastUse; ///< use stamp: the smallest is the least recently used

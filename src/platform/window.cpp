@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "engine/services/ads.hpp"
 #include "platform/ads_overlay.hpp"
 #include "platform/audio.hpp"
+#include "platform/frame_pacer.hpp"
 #include "platform/text_entry.hpp"
 
 namespace platform {
@@ -59,6 +61,30 @@ struct Sdl {
     }
 };
 
+/// The refresh rate of the display showing the window; 0 when unknown.
+double refreshRate(SDL_Window* w) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(w);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+/// Whether the renderer draws through an OpenGL that is itself drawn in
+/// software (llvmpipe and the like): SDL's software renderer costs far less.
+bool glDrawnInSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr; // GL_RENDERER
+    if (!name) return false;
+    const std::string_view n(reinterpret_cast<const char*>(name));
+    for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (n.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
 int fail(const WindowOptions& o, std::string why) {
     std::fprintf(stderr, "runway: %s\n", why.c_str());
     if (o.error) *o.error = std::move(why);
@@ -76,6 +102,11 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     d::Sdl sdl;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return d::fail(options, std::string("cannot open a window: ") + SDL_GetError());
+    // On X11 the software renderer's frame goes to the window as it is, not
+    // through an OpenGL texture: that costs far more where GL itself is
+    // drawn in software, and where it is not, the GL renderer is used anyway.
+    if (const char* v = SDL_GetCurrentVideoDriver(); v && std::string_view(v) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -83,12 +114,12 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     if (!sdl.window) return d::fail(options, std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(sdl.window, 180, 320);
     sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl.renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && d::glDrawnInSoftware(sdl.renderer)) {
+        SDL_DestroyRenderer(sdl.renderer); // unless asked for by name
+        sdl.renderer = nullptr;
+    }
     if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl.renderer) return d::fail(options, std::string("cannot draw in the window: ") + SDL_GetError());
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdl.renderer, &info);
-    // Without vsync (or where it is ignored) frames are paced by sleeping.
-    const double minFrame = (info.flags & SDL_RENDERER_PRESENTVSYNC) ? 1.0 / 240 : 1.0 / 60;
     IMG_Init(IMG_INIT_PNG);
 
     Renderer renderer(sdl.renderer);
@@ -111,10 +142,12 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
 
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    // Vsync reports are not kept everywhere (Xvfb, the software renderer,
+    // some drivers): the pacer measures the present interval instead.
+    FramePacer pacer(d::refreshRate(sdl.window));
     uint64_t frames = 0;
     bool running = true;
     while (running) {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
         int outW = 0, outH = 0, winW = 1, winH = 1;
         SDL_GetRendererOutputSize(sdl.renderer, &outW, &outH);
         SDL_GetWindowSize(sdl.window, &winW, &winH);
@@ -200,8 +233,8 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
             if (!options.onFrame(fi)) running = false;
         }
         if (options.maxFrames && frames >= options.maxFrames) running = false;
-        const double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
-        if (spent < minFrame) SDL_Delay(Uint32((minFrame - spent) * 1000));
+        pacer.setRefreshRate(d::refreshRate(sdl.window)); // the window may have moved to another display
+        if (running) sleepSeconds(pacer.afterPresent(double(SDL_GetPerformanceCounter()) / freq));
     }
     return 0;
 }

@@ -45,7 +45,8 @@ struct WindowOptions {
 /// Opens the window and runs the frame loop until the player closes it or
 /// presses Escape (F11 toggles full screen): each frame reads input, runs
 /// `engine.frame(dt)` with the real frame time (clamped to `maxDt`), then
-/// draws and presents with vsync. Returns 0 when closed, 1 when the window
+/// draws and presents, one frame per display refresh (60 Hz when unknown),
+/// with or without vsync. Returns 0 when closed, 1 when the window
 /// could not be opened.
 int runWindow(engine::Engine& engine, const WindowOptions& options);
 

@@ -184,6 +184,46 @@ TEST(Renderer, GroupAlphaAndTintMultiplyTheSpriteColour) {
     EXPECT_EQ(r.itemsDrawn(), 1u);
 }
 
+TEST(SpriteCache, KnowsASpriteOfOneOpaqueColour) {
+    World w;
+    Offscreen off(64, 64);
+    platform::SpriteCache cache(off.renderer);
+    const std::pair<const char*, bool> cases[] = {{"Square", true}, {"Quarters", false}, {"Arrow", false}};
+    for (const auto& [sprite, flat] : cases) {
+        SCOPED_TRACE(sprite);
+        auto t = cache.get(w.sprite(sprite), nullptr, 120, 120);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->flat, flat);
+    }
+    const SDL_Color white = cache.get(w.sprite("Square"), nullptr, 120, 120)->color;
+    EXPECT_EQ(int(white.r) + white.g + white.b + white.a, 4 * 255);
+}
+
+TEST(Renderer, AFlatSpriteFillsExactlyWhereItsTextureWouldGo) {
+    World w;
+    engine::Scene& s = w.engine().newScene("Flat");
+    engine::Object* canvas = s.create("Canvas");
+    canvas->add<engine::Canvas>();
+    w.image(s, "Box", "Square", {0, 0, 0}, {400, 400}, {1, 0, 0, 0.5f}, canvas); // 100 x 100 px from (85, 190)
+    w.image(s, "Half", "Square", {0, 400, 0}, {400, 200}, {0, 1, 0, 1}, canvas)->image()->fillAmount = 0.5f;
+    Offscreen off(270, 480);
+    platform::RendererOptions opts;
+    opts.background = {0, 0, 255, 255};
+    platform::Renderer r(off.renderer, opts);
+    r.draw(w.engine(), platform::Letterbox::fit(270, 480));
+    EXPECT_EQ(off.at(84, 240).r, 0);
+    EXPECT_NEAR(off.at(85, 240).r, 128, 2);
+    EXPECT_NEAR(off.at(85, 240).b, 127, 2);
+    EXPECT_NEAR(off.at(184, 240).r, 128, 2);
+    EXPECT_EQ(off.at(185, 240).r, 0);
+    EXPECT_EQ(off.at(135, 189).r, 0);
+    EXPECT_NEAR(off.at(135, 190).r, 128, 2);
+    // the half-filled bar: 50 px of green from x = 85
+    EXPECT_EQ(off.at(110, 140).g, 255);
+    EXPECT_EQ(off.at(134, 140).g, 255);
+    EXPECT_EQ(off.at(136, 140).g, 0);
+}
+
 TEST(Renderer, DrawsBarsAroundAWidePicture) {
     World w;
     w.buttonScene();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +15,8 @@ namespace platformtest {
 namespace {
 
 std::filesystem::path outDir() {
-    auto d = std::filesystem::temp_directory_path() / "runway-platform-shots";
+    // one folder per process: test runs at the same time never share a file
+    auto d = std::filesystem::temp_directory_path() / ("runway-platform-shots-" + std::to_string(getpid()));
     std::filesystem::create_directories(d);
     return d;
 }
