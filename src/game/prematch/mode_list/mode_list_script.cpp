@@ -41,6 +41,14 @@ Sequence SelectionScript::openWheel() {
     loadScene("ThemeSelection");
 }
 
+Sequence SelectionScript::Back_Btn() {
+    if (leaving_) co_return; // a second press while the first one leaves
+    leaving_ = true;
+    playSound("ButtonSound");
+    co_await wait(0.2);
+    loadScene("MainMenu");
+}
+
 void SelectionScript::checkLayout(std::vector<std::string>& problems) const {
     if (!selectionscroll || !selectionscroll->scrollView()) {
         problems.push_back("selectionscroll has no scroll view");
@@ -66,6 +74,7 @@ void registerModeListScript(engine::Registry& registry) {
         .handler("indianfashion", &T::indianfashion)
         .handler("wait1", &T::wait1)
         .handler("surpriseme", &T::surpriseme)
+        .handler("Back_Btn", &T::Back_Btn)
         .needs({"ButtonSound"})
         .check(&T::checkLayout);
 }
