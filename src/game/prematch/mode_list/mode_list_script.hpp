@@ -11,8 +11,10 @@ namespace game {
 class SelectionScript : public GameBehaviour {
 public:
     Object* selectionscroll = nullptr; ///< the vertical scroll view of the mode buttons
+    Object* topfade = nullptr; ///< optional: a fade over the list's top edge, shown while modes lie above it
 
     void start() override { startSequence(hint()); }
+    void update(float dt) override;
 
     /// Moves the vertical position of `srollRect` from start to end in
     /// `duration` seconds, after a lead-in of 0.5 s.
