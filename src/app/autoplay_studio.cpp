@@ -41,8 +41,12 @@ bool StudioDriver::act(engine::Engine& e, AutoplayRun& run) {
         since_ = e.time();
     }
     if (scene == "Selection" && due(run) && run.contestsDone() > 0) {
-        run.note("back to the main menu for the studio");
-        e.loadScene("MainMenu");
+        // The back button, once it has something to press: the mode list's
+        // back control takes the player to the menu.
+        if (backPressedAt_ != run.contestsDone() && e.pressBack().control) {
+            backPressedAt_ = run.contestsDone();
+            run.note("back to the main menu for the studio");
+        }
         return true;
     }
     if (scene == "MainMenu") {

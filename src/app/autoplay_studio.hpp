@@ -11,8 +11,8 @@ namespace app {
 /// contest and after every tenth: from the main menu it presses the studio
 /// button, holds the spoon in the bowl until the mix is done, paints with the
 /// brush until a mask is stamped, prints `studio: mix=done masks=N` and goes
-/// back to the menu. The mode list has no way back to the menu, so after a
-/// tenth contest the player reopens the menu from there.
+/// back to the menu. After a tenth contest it reaches the menu from the mode
+/// list with the back button.
 class StudioDriver {
 public:
     /// Acts while a visit is due or under way; false when it leaves the screen
@@ -25,6 +25,7 @@ private:
     bool due(const AutoplayRun& run) const { return run.contestsDone() % 10 == 0 && visitedAt_ != run.contestsDone(); }
     void finish(engine::Engine& e, AutoplayRun& run, bool mixed, int masks);
     int visitedAt_ = -1; ///< contests played at the last visit
+    int backPressedAt_ = -1; ///< contests played when it last pressed back on the mode list
     int visits_ = 0;
     Step step_ = Step::Enter;
     std::string scene_;

@@ -126,6 +126,7 @@ void Runner::execute(const std::vector<std::string>& words, std::vector<std::str
             out.push_back("ok " + formatNumber(e.time()));
         } else if (cmd == "click") cmdClick(a, out);
         else if (cmd == "pointer") cmdPointer(a, out);
+        else if (cmd == "back") cmdBack(a, out);
         else if (cmd == "get") cmdGet(a, out);
         else if (cmd == "field") cmdField(a, out);
         else if (cmd == "call") cmdCall(a, out);
@@ -154,6 +155,12 @@ void Runner::execute(const std::vector<std::string>& words, std::vector<std::str
         out.resize(mark);
         out.push_back(std::string("error the game failed: ") + safeReason(ex.what()));
     }
+    // The game asked to quit during this command: say so before its answer,
+    // and end the run as the window would close.
+    if (e.quitRequested() && !quit_ && out.size() > mark) {
+        out.insert(out.end() - 1, "quit: " + formatNumber(e.time()));
+        quit_ = true;
+    }
 }
 
 engine::Object* Runner::resolve(const std::string& path) {
@@ -165,7 +172,8 @@ engine::Object* Runner::resolve(const std::string& path) {
 // ---------------------------------------------------------------- time
 
 void Runner::runFrames(long long frames) {
-    for (long long i = 0; i < frames && !engine::ExitSignals::requested(); ++i) app_.step();
+    engine::Engine& e = app_.engine();
+    for (long long i = 0; i < frames && !engine::ExitSignals::requested() && !e.quitRequested(); ++i) app_.step();
 }
 
 void Runner::cmdFrames(const Args& a, Out& out) {
@@ -184,7 +192,7 @@ void Runner::cmdAdvance(const Args& a, Out& out) {
     // "At least": a tolerance keeps 0.5 s at 1/60 to 30 frames despite float steps.
     const double target = e.time() + s - 1e-9;
     while (e.time() < target) {
-        if (engine::ExitSignals::requested()) break;
+        if (engine::ExitSignals::requested() || e.quitRequested()) break;
         app_.step();
         if (e.deltaTime() <= 0) runner_support::fail("game time does not move (time scale " + formatNumber(e.timeScale) + ") at " + formatNumber(e.time()));
     }
@@ -214,6 +222,14 @@ void Runner::cmdClick(const Args& a, Out& out) {
     if (why == "button disabled") runner_support::fail("the button of " + p + " is disabled");
     if (why == "button not interactable") runner_support::fail("the button of " + p + " is not interactable");
     runner_support::fail(p + ": " + why);
+}
+
+void Runner::cmdBack(const Args& a, Out& out) {
+    runner_support::usage(a, 0, 0, "back");
+    const engine::BackPress press = app_.engine().pressBack();
+    if (press.endedTyping) out.push_back("ok typing");
+    else if (press.control) out.push_back("ok " + quoteIfNeeded(press.control->path()));
+    else out.push_back("ok none");
 }
 
 void Runner::cmdPointer(const Args& a, Out& out) {

@@ -35,7 +35,7 @@ public:
     void execute(const std::vector<std::string>& words, std::vector<std::string>& out);
     /// Splits and runs one script line; a blank or comment line answers nothing.
     void executeLine(std::string_view line, std::vector<std::string>& out);
-    /// Reads commands from `in` to its end, `quit` or an exit signal, writing
+    /// Reads commands from `in` to its end, `quit`, the game's own quit or an exit signal, writing
     /// the answers to `out` (flushed after every command).
     void run(std::istream& in, std::ostream& out);
     /// The same from a C stream. A signal interrupts a blocking read here
@@ -61,6 +61,7 @@ private:
     void cmdLoad(const Args& a, Out& out);
     void cmdClick(const Args& a, Out& out);
     void cmdPointer(const Args& a, Out& out);
+    void cmdBack(const Args& a, Out& out);
     void cmdGet(const Args& a, Out& out);
     void cmdField(const Args& a, Out& out);
     void cmdCall(const Args& a, Out& out);

@@ -98,7 +98,7 @@ int runScenarioFile(const std::string& path, std::ostream& out) {
     for (const auto& step : sc.steps) {
         got.clear();
         if (runner.quitRequested()) {
-            got.push_back("(not run: the script quit before)");
+            got.push_back("(not run: the run ended before)");
         } else {
             runner.executeLine(step.command, got);
             ++ran;

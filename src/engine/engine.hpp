@@ -54,6 +54,12 @@ public:
     virtual void stop(Object& o, AudioSource& src) = 0;
 };
 
+/// What a press of the back button did (Engine::pressBack).
+struct BackPress {
+    Object* control = nullptr; ///< the control it pressed, if any
+    bool endedTyping = false;  ///< it ended the typing in the focused text field instead
+};
+
 /// A scene load as it happened.
 struct LoadRecord {
     double time;
@@ -169,6 +175,18 @@ public:
     Behaviour* textFocus() const;
     /// Delivers typed text or an editing key to the focused behaviour now.
     void textInput(const TextInput& t);
+    /// The phone's back button (Escape in the window), acting now. With the
+    /// text focus it ends the typing, as Return does. Otherwise, unless a
+    /// scene load is under way, `backPressed` asks the scene to press its
+    /// back control: the first slot that presses one sets `control`.
+    BackPress pressBack();
+    Signal<BackPress&> backPressed;
+    /// Whether a player could press the object's button now: it takes a click,
+    /// and a press at its centre, inside the screen, would reach it.
+    bool canPress(Object* o);
+    /// Asks the front end to end the game: the window closes, a headless run ends.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     void playAudio(Object* o);
     void stopAudio(Object* o);
     std::vector<AudioEvent> takeAudioEvents();
@@ -236,6 +254,8 @@ private:
     uint64_t releaseFrame_ = 0;
     Behaviour* textFocus_ = nullptr;
     std::weak_ptr<void> textFocusAlive_;
+
+    bool quitRequested_ = false;
 
     double time_ = 0;
     float dt_ = 0;

@@ -32,6 +32,34 @@ std::string Engine::click(Object* o) {
     return {};
 }
 
+BackPress Engine::pressBack() {
+    BackPress press;
+    if (textFocus()) {
+        textInput({"", TextInput::Key::Submit});
+        press.endedTyping = true;
+        return press;
+    }
+    if (loadRequested_) return press; // the screen is on its way out
+    backPressed.emit(press);
+    return press;
+}
+
+bool Engine::canPress(Object* o) {
+    if (!o || !o->activeInHierarchy() || !o->button() || !o->button()->enabled || !o->button()->interactable) return false;
+    std::vector<DrawItem> list;
+    std::vector<Scene*> scenes{scene_.get(), persistent_.get()};
+    buildDrawList(scenes, list);
+    Vec3 centre = o->position();
+    for (const DrawItem& it : list) {
+        if (it.object != o) continue;
+        if (std::fabs(it.world.det()) < 1e-12f) return false; // scaled to nothing
+        centre = it.world.apply({0, 0, 0});
+        break;
+    }
+    if (std::fabs(centre.x) > kWorldWidth / 2 || std::fabs(centre.y) > kWorldHeight / 2) return false;
+    return hitTest(list, centre) == o;
+}
+
 void Engine::pointerDown(Vec2 c) { pointerQueue_.push_back({0, c}); }
 void Engine::pointerMove(Vec2 c) { pointerQueue_.push_back({1, c}); }
 void Engine::pointerUp() { pointerQueue_.push_back({2, pointerPos_}); }

@@ -2,8 +2,10 @@
 
 #include "engine/registry.hpp"
 // spine: splash to the styling stage
+#include "game/core/back_key.hpp"
 #include "game/core/loading_script.hpp"
 #include "game/core/main_menu.hpp"
+#include "game/core/quit_question.hpp"
 #include "game/core/splash_script.hpp"
 #include "game/judging/particles_script.hpp"
 #include "game/prematch/mode_list/mode_list_script.hpp"
@@ -61,6 +63,7 @@ void registerGame(engine::Registry& registry) {
     registerProfile(registry); // SnapController, pagers, DragSelection, name field, profile screen
     registerStudio(registry);
     registerHelper(registry);
+    registerBackKey(registry); registerQuitQuestion(registry); // the back button, the menu's quit question
 }
 
 } // namespace game

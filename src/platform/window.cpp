@@ -147,7 +147,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     FramePacer pacer(d::refreshRate(sdl.window));
     uint64_t frames = 0;
     bool running = true;
-    while (running) {
+    while (running && !engine.quitRequested()) {
         int outW = 0, outH = 0, winW = 1, winH = 1;
         SDL_GetRendererOutputSize(sdl.renderer, &outW, &outH);
         SDL_GetWindowSize(sdl.window, &winW, &winH);
@@ -160,8 +160,13 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
             switch (ev.type) {
             case SDL_QUIT: running = false; break;
             case SDL_KEYDOWN:
-                if (ev.key.keysym.sym == SDLK_ESCAPE) running = false;
-                else if (ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) {
+                if (ev.key.keysym.sym == SDLK_ESCAPE) {
+                    // The phone's back button: it closes a full-screen advert, as its
+                    // close button would, else the game goes back.
+                    if (ev.key.repeat) break;
+                    if (ads && ads->blocksInput()) ads->close();
+                    else engine.pressBack();
+                } else if (ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) {
                     fullscreen = !fullscreen;
                     SDL_SetWindowFullscreen(sdl.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
                 }

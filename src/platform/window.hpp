@@ -43,7 +43,9 @@ struct WindowOptions {
 };
 
 /// Opens the window and runs the frame loop until the player closes it or
-/// presses Escape (F11 toggles full screen): each frame reads input, runs
+/// the game asks to quit (`Engine::requestQuit`). Escape is the phone's back
+/// button: it closes a full-screen advert, else `Engine::pressBack` acts; F11
+/// toggles full screen. Each frame reads input, runs
 /// `engine.frame(dt)` with the real frame time (clamped to `maxDt`), then
 /// draws and presents, one frame per display refresh (60 Hz when unknown),
 /// with or without vsync. Returns 0 when closed, 1 when the window

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/game_app.hpp"
+#include "engine/scene.hpp"
 #include "platform/ads_overlay.hpp"
 #include "platform/window.hpp"
 #include "platform_fixture.hpp"
@@ -86,27 +88,66 @@ TEST(Window, AnInterstitialTakesPressesUntilClosed) {
     EXPECT_EQ(counter->clicks, 1);
 }
 
-TEST(Window, EscapeClosesTheWindow) {
-    World w;
-    w.buttonScene();
+void pushEscape(uint32_t window, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = window;
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&e);
+}
+
+/// Escape is the phone's back button, on the game's own main menu: it closes
+/// a full-screen advert first; then it asks whether to quit; a held key's
+/// repeats do nothing; Escape again is the panel's Yes, and the window closes
+/// once the game asks to quit.
+TEST(Window, EscapeClosesAnAdvertThenAsksOnTheMenuAndQuits) {
+    app::GameApp game(app::AppConfig{});
+    ASSERT_FALSE(game.loadFirstScene("MainMenu"));
+    engine::Engine& e = game.engine();
+    engine::SimulatedAds ads;
     std::string error;
     auto o = quietWindow(error);
-    uint64_t last = 0;
+    o.ads = &ads;
+    auto panelShown = [&] {
+        engine::Object* p = e.findPath("/Canvas/QuitPanel");
+        return p && p->activeInHierarchy();
+    };
+    uint64_t last = 0, yesAt = 0;
+    bool advertClosed = false, panelAfterAdvert = true, panelOpened = false, repeatIgnored = false;
     o.onFrame = [&](const platform::FrameInfo& f) {
         last = f.frame;
-        if (f.frame == 2) {
-            SDL_Event e{};
-            e.type = SDL_KEYDOWN;
-            e.key.windowID = f.windowId;
-            e.key.state = SDL_PRESSED;
-            e.key.keysym.sym = SDLK_ESCAPE;
-            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-            SDL_PushEvent(&e);
+        if (f.frame == 3) {
+            ads.showInterstitial();
+            pushEscape(f.windowId);
+        }
+        if (f.frame == 6) {
+            advertClosed = ads.overlay() == engine::AdOverlay::none;
+            panelAfterAdvert = panelShown();
+            pushEscape(f.windowId);
+        }
+        if (f.frame == 9) {
+            panelOpened = panelShown();
+            pushEscape(f.windowId, true);
+        }
+        if (f.frame == 12) {
+            repeatIgnored = panelShown() && !e.quitRequested();
+            pushEscape(f.windowId);
+            yesAt = f.frame;
         }
         return true;
     };
-    if (platform::runWindow(w.engine(), o) != 0) GTEST_SKIP() << "no display: " << error;
-    EXPECT_LE(last, 3u);
+    if (platform::runWindow(e, o) != 0) GTEST_SKIP() << "no display: " << error;
+    EXPECT_TRUE(advertClosed);
+    EXPECT_FALSE(panelAfterAdvert) << "the Escape that closed the advert also went back";
+    EXPECT_TRUE(panelOpened);
+    EXPECT_TRUE(repeatIgnored);
+    EXPECT_TRUE(e.quitRequested());
+    ASSERT_GT(yesAt, 0u);
+    EXPECT_GT(last, yesAt); // Yes waits for its click to sound
+    EXPECT_LT(last, o.maxFrames) << "the window did not close when the game asked to quit";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ import tasks_art
 import splash_art
 import judging_art
 import icon_art
+import navigation_art
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -1416,9 +1417,10 @@ def icon_glyph(name):
 
 def write_ui():
     d = "ui"
+    # The triangle sits in the left cap, clear of the label the scene writes right of it.
     save(d, "Btn_Play", 420, 160, [pill(10, 8, 400, 136, P["rose"]),
-                                   poly([(182, 44), (182, 116), (246, 80)], "#FFFFFF", OUT, UW),
-                                   g([path(sparkle_d(60, 50, 14), "#FFFFFF", None)]), path(sparkle_d(362, 112, 10), "#FFFFFF", None)])
+                                   poly([(62, 46), (62, 114), (118, 80)], "#FFFFFF", OUT, UW),
+                                   g([path(sparkle_d(142, 34, 12), "#FFFFFF", None)]), path(sparkle_d(376, 112, 10), "#FFFFFF", None)])
     save(d, "Btn_Round", 150, 150, [circ(75, 80, 66, shade(P["rose"], -0.3), None),
                                     circ(75, 73, 66, lin([(0, shade(P["rose"], 0.3)), (1, P["rose"])]), OUT, UW),
                                     ell(75, 34, 38, 12, "#FFFFFF", None, opacity=0.4)])
@@ -2401,6 +2403,7 @@ def main():
     splash_art.write_splash(sys.modules[__name__])
     judging_art.write_judging_result(globals())
     icon_art.write_icon(sys.modules[__name__])
+    navigation_art.write_navigation(globals())
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")

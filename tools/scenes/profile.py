@@ -91,6 +91,8 @@ def scene():
         {"name": "ProfileController", "behaviours": [{"type": "ProfileScreen", "fields": {
             "carousel": CAROUSEL, "backwardButton": "/Canvas/Prev", "forwardButton": "/Canvas/Next",
             "nameField": "/Canvas/NameField", "volumeKnob": "/VolumeSlider/bg", "volumeLabel": "/Canvas/VolumeLabel"}}]},
+        # The back button saves and goes back, as Save does.
+        {"name": "BackKey", "behaviours": [{"type": "BackKey", "fields": {"controls": ["/Canvas/Save"]}}]},
     ]
     return {"objects": objects}
 

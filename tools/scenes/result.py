@@ -212,6 +212,8 @@ def scene():
          "behaviours": [{"type": "Event_Script"}, {"type": "ClipTweens"}]},
         curtain(),
         {"name": "SoundsObject", "children": [{"name": n, "audio": {"clip": c, "length": l}} for n, c, l in SOUNDS]},
+        # The back button: the win panel's close, the chest room's arrow, then home.
+        {"name": "BackKey", "behaviours": [{"type": "BackKey", "fields": {"controls": ["/WinObject/CloseBtn", "/Arrow", "/Home_btn"]}}]},
     ]}
 
 

@@ -376,6 +376,11 @@ def scene(mode):
         {"name": "RivalStage", "pos": [0, 1.2], "children": [rival]},
         judge, titles, *results,
         *effects, sounds, canvas,
+        # The back button presses the first of these a player could press: a
+        # message's OK, the preview's back, the exit, the judging's Next.
+        {"name": "BackKey", "behaviours": [{"type": "BackKey", "fields": {"controls": [
+            "/Canvas/Messagepanel/OkButton", "/Canvas/NoVideoPanel/OkButton", "/Canvas/PreviewBack",
+            "/Canvas/ExitButton", "/Canvas/NextButton"]}}]},
     ]
     return {"objects": objects}
 
