@@ -183,6 +183,17 @@ void Renderer::drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m,
     const float area = std::fabs((tr.x - tl.x) * (bl.y - tl.y) - (tr.y - tl.y) * (bl.x - tl.x));
     if (!(area > 1e-3f)) return; // zero scale, or nothing of it on screen
     ++drawn_;
+    if (recordDrawn_) {
+        float x0 = std::min({tl.x, tr.x, br.x, bl.x}), x1 = std::max({tl.x, tr.x, br.x, bl.x});
+        float y0 = std::min({tl.y, tr.y, br.y, bl.y}), y1 = std::max({tl.y, tr.y, br.y, bl.y});
+        if (clipOn_) {
+            x0 = std::max(x0, float(clip_.x));
+            y0 = std::max(y0, float(clip_.y));
+            x1 = std::min(x1, float(clip_.x + clip_.w));
+            y1 = std::min(y1, float(clip_.y + clip_.h));
+        }
+        if (x1 > x0 && y1 > y0) drawnRects_.push_back({drawing_, SDL_FRect{x0, y0, x1 - x0, y1 - y0}});
+    }
     const bool axisAligned = std::fabs(tl.y - tr.y) < 0.01f && std::fabs(tl.x - bl.x) < 0.01f;
     if (axisAligned) {
         SDL_FRect dst{std::min(tl.x, br.x), std::min(tl.y, br.y), std::fabs(br.x - tl.x), std::fabs(br.y - tl.y)};
@@ -352,6 +363,7 @@ void Renderer::drawParticles(const engine::DrawItem& it, const Letterbox& box) {
 
 void Renderer::drawItems(const std::vector<engine::DrawItem>& items, const Letterbox& box) {
     drawn_ = 0;
+    drawnRects_.clear();
     const SDL_Rect picture = detail_renderer::pictureRect(box);
     for (const auto& it : items) {
         if (it.alpha <= 0.f) continue;
@@ -367,6 +379,7 @@ void Renderer::drawItems(const std::vector<engine::DrawItem>& items, const Lette
         } else {
             setClip(&picture);
         }
+        drawing_ = it.object;
         switch (it.kind) {
         case engine::DrawItem::Kind::Sprite: drawSprite(it, box); break;
         case engine::DrawItem::Kind::Image: drawImage(it, box); break;
@@ -377,7 +390,7 @@ void Renderer::drawItems(const std::vector<engine::DrawItem>& items, const Lette
     setClip(nullptr);
 }
 
-void Renderer::draw(engine::Engine& engine, const Letterbox& box, const engine::SimulatedAds* ads) {
+void Renderer::draw(engine::Engine& engine, const Letterbox& box) {
     sprites_.beginFrame();
     texts_.beginFrame();
     setClip(nullptr);
@@ -396,12 +409,7 @@ void Renderer::draw(engine::Engine& engine, const Letterbox& box, const engine::
     fillRect(SDL_FRect{float(pic.x), float(pic.y), float(pic.w), float(pic.h)}, bg);
     buildDrawList({engine.scene(), &engine.persistentScene()}, items_);
     drawItems(items_, box);
-    if (ads) {
-        const size_t n = drawn_;
-        drawAds(*ads, box);
-        drawn_ = n;
-    }
-    setClip(nullptr);
+    drawing_ = nullptr;
 }
 
 } // namespace platform

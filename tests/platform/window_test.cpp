@@ -72,8 +72,7 @@ TEST(Window, AnInterstitialTakesPressesUntilClosed) {
         if (f.frame == 10) {
             EXPECT_EQ(counter->clicks, 0) << "the advert let a press through";
             EXPECT_EQ(ads.overlay(), engine::AdOverlay::interstitial);
-            const auto l = platform::AdLayout::of(f.picture);
-            pushClick(f.windowId, {l.closeX, l.closeY});
+            pushClick(f.windowId, {f.adverts.closeX, f.adverts.closeY});
         }
         if (f.frame == 20) {
             closedSeen = ads.overlay() == engine::AdOverlay::none;
