@@ -49,16 +49,27 @@ bool overlaps(const SDL_FRect& a, const SDL_FRect& b, float gap) {
 
 bool sameBox(const Letterbox& a, const Letterbox& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
+/// Whether an object shows a text, itself or through a child.
+bool labelled(const engine::Object* o) {
+    if (!o) return false;
+    if (o->text()) return true;
+    for (const engine::Object* c : o->children())
+        if (c->text()) return true;
+    return false;
+}
+
 /// Whether an advert must leave a drawn rectangle visible: it belongs to
-/// something that takes the pointer, or to the interface canvas, except a
-/// layer spanning the picture (a backdrop, a shade).
+/// something that takes the pointer, to the interface canvas (except a layer
+/// spanning the picture: a backdrop, a shade), or, in the world, to a group
+/// that shows a text (a counter: its backing, icon and figure).
 bool mustShow(const DrawnRect& d, const Letterbox& picture) {
     bool canvas = false;
     for (const engine::Object* o = d.object; o; o = o->parent()) {
         if (engine::takesPointer(*o)) return true;
         if (o->get<engine::Canvas>()) canvas = true;
     }
-    return canvas && !(d.rect.w >= 0.9f * picture.w && d.rect.h >= 0.5f * picture.h);
+    if (!canvas) return labelled(d.object) || labelled(d.object ? d.object->parent() : nullptr);
+    return !(d.rect.w >= 0.9f * picture.w && d.rect.h >= 0.5f * picture.h);
 }
 
 } // namespace detail_ads

@@ -71,8 +71,9 @@ public:
     /// Draws the simulated adverts that are showing, where `layout` puts them.
     void drawAds(const engine::SimulatedAds& ads, const AdLayout& layout);
 
-    /// While on, each draw keeps the output rectangle of every item it draws
-    /// (`drawnRects`), so that the adverts can find where the game has none.
+    /// While on, each draw keeps the output rectangles of every item it draws,
+    /// what it drew and its whole quad (`drawnRects`), so that the adverts can
+    /// find where the game has nothing.
     void recordDrawn(bool on) { recordDrawn_ = on; }
     /// The rectangles of the last draw (empty unless recording).
     const std::vector<DrawnRect>& drawnRects() const { return drawnRects_; }
@@ -108,6 +109,9 @@ private:
     /// The white disc at a diameter (particles, round buttons), made once per size.
     SDL_Texture* disc(int diameter);
     void setClip(const SDL_Rect* rect);
+    /// Keeps the bounding box of a quad's output corners (clipped) in drawnRects_.
+    void record(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d);
+    void recordQuad(const engine::DrawItem& it, const Letterbox& box);
 
     SDL_Renderer* r_;
     RendererOptions opts_;
