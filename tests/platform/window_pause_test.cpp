@@ -58,7 +58,7 @@ protected:
     static bool musicHeld() { return Mix_Playing(-1) == 1 && Mix_Paused(-1) == 1; }
     static bool musicGoing() { return Mix_Playing(-1) == 1 && Mix_Paused(-1) == 0; }
 
-    engine::SimulatedAds ads_;
+    engine::SimulatedAds ads_{true, 0.4}; // a short rewarded video
     World world_{&ads_};
     platform::WindowOptions options_;
     std::string error_;
@@ -95,6 +95,31 @@ TEST_F(PausingWindow, GameTimeAndSoundStandStillBehindAnInterstitial) {
     run();
     EXPECT_EQ(closedOn, 40u);
     if (!sound) std::printf("no sound device: the sound was not checked\n");
+}
+
+TEST_F(PausingWindow, ARewardedVideoRunsToItsEndOnRealTimeAndPaysInTheNextGameFrame) {
+    engine::Engine& e = world_.engine();
+    double shownAt = -1, paidAt = -1;
+    uint64_t lastHeld = 0;
+    options_.onFrame = [&](const platform::FrameInfo& f) {
+        if (f.frame == 10) {
+            ads_.showRewarded([&](bool earned) {
+                EXPECT_TRUE(earned);
+                paidAt = e.time();
+            });
+            shownAt = e.time();
+        } else if (f.frame > 10 && ads_.overlay() == engine::AdOverlay::rewarded) {
+            EXPECT_TRUE(f.paused);
+            EXPECT_EQ(e.time(), shownAt) << "the game ran on behind the video";
+            lastHeld = f.frame;
+        }
+        return f.frame < 10 || paidAt < 0;
+    };
+    run();
+    EXPECT_GT(lastHeld, 11u) << "the video showed for a while";
+    ASSERT_GE(paidAt, 0) << "the video never ended: its countdown must not wait for the game";
+    EXPECT_GT(paidAt, shownAt) << "the reward arrives in a game frame, once the game goes on";
+    EXPECT_LT(paidAt, shownAt + 0.2);
 }
 
 TEST_F(PausingWindow, MinimisedOrWithoutFocusTheGameHoldsAndGoesOnWhenBack) {
