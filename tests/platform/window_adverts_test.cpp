@@ -139,7 +139,9 @@ TEST(WindowAdverts, NeitherAdvertCoversAControlOrACounterOnAnyScene) {
             const SceneSeen& s = seen.at(name);
             EXPECT_GT(s.frames, 5) << name;
             // Where the game shows it, the medium rectangle finds a place.
-            if (c.mrecBeside || name == "Loading") EXPECT_EQ(s.mrecShown, s.frames) << name;
+            if (c.mrecBeside || name == "Loading") {
+                EXPECT_EQ(s.mrecShown, s.frames) << name;
+            }
         }
     }
 }

@@ -73,7 +73,9 @@ TEST_F(PausingWindow, GameTimeAndSoundStandStillBehindAnInterstitial) {
         sound = f.soundOpen;
         if (f.frame == 10) {
             EXPECT_FALSE(f.paused);
-            if (sound) EXPECT_TRUE(musicGoing());
+            if (sound) {
+                EXPECT_TRUE(musicGoing());
+            }
             ads_.showInterstitial();
             shownAt = e.time();
             framesAt = e.frameCount();
@@ -81,14 +83,18 @@ TEST_F(PausingWindow, GameTimeAndSoundStandStillBehindAnInterstitial) {
             EXPECT_TRUE(f.paused) << f.frame;
             EXPECT_EQ(e.time(), shownAt) << "the game ran on behind the advert at frame " << f.frame;
             EXPECT_EQ(e.frameCount(), framesAt);
-            if (sound) EXPECT_TRUE(musicHeld()) << f.frame;
+            if (sound) {
+                EXPECT_TRUE(musicHeld()) << f.frame;
+            }
             if (f.frame == 39) pushClick(f.windowId, f.adverts.closeX, f.adverts.closeY);
         } else if (f.frame >= 40 && !closedOn && ads_.overlay() == engine::AdOverlay::none) {
             closedOn = f.frame;
             EXPECT_FALSE(f.paused);
             EXPECT_GT(e.time(), shownAt) << "the game goes on once the advert is closed";
             EXPECT_LT(e.time(), shownAt + 0.2) << "and from where it stood";
-            if (sound) EXPECT_TRUE(musicGoing());
+            if (sound) {
+                EXPECT_TRUE(musicGoing());
+            }
         }
         return closedOn == 0;
     };
@@ -150,12 +156,16 @@ TEST_F(PausingWindow, MinimisedOrWithoutFocusTheGameHoldsAndGoesOnWhenBack) {
         } else if (at > 1 && at < 10) {
             EXPECT_TRUE(f.paused) << c.what;
             EXPECT_EQ(e.time(), heldAt) << c.what;
-            if (sound) EXPECT_TRUE(musicHeld()) << c.what;
+            if (sound) {
+                EXPECT_TRUE(musicHeld()) << c.what;
+            }
             if (at == 9) pushWindowEvent(f.windowId, c.back);
         } else if (at == 11) {
             EXPECT_FALSE(f.paused) << c.what;
             EXPECT_GT(e.time(), heldAt) << c.what << ": the game goes on when the window is back";
-            if (sound) EXPECT_TRUE(musicGoing()) << c.what;
+            if (sound) {
+                EXPECT_TRUE(musicGoing()) << c.what;
+            }
             ++done;
         }
         return true;
