@@ -27,6 +27,9 @@ public:
     void press(const AdLayout& l, float x, float y) {
         if (down_) return;
         if (ads_ && adInput_.down(*ads_, l, x, y)) return;
+        // Beside the picture the game shows nothing, though objects parked
+        // off its edges are there: a press begun there is nobody's.
+        if (!l.picture.contains(x, y)) return;
         down_ = true;
         engine_.pointerDown(l.picture.toCanvas(x, y));
     }
@@ -156,6 +159,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
                 if (ev.wheel.which != SDL_TOUCH_MOUSEID && ev.wheel.y != 0) {
                     int mx = 0, my = 0;
                     SDL_GetMouseState(&mx, &my);
+                    if (!shown.picture.contains(float(mx) * sx, float(my) * sy)) break;
                     const float notches = float(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y);
                     engine.wheel(shown.picture.toCanvas(float(mx) * sx, float(my) * sy), notches);
                 }

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "platform/window.hpp"
