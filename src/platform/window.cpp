@@ -132,6 +132,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
 
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
+            pause.event(ev);
             if (textEntry.handle(engine, ev)) continue;
             switch (ev.type) {
             case SDL_QUIT: running = false; break;
@@ -142,7 +143,6 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
                     SDL_SetWindowFullscreen(sdl.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
                 }
                 break;
-            case SDL_WINDOWEVENT: pause.windowEvent(ev.window); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
                     pointer.press(shown, float(ev.button.x) * sx, float(ev.button.y) * sy);

@@ -4,8 +4,13 @@
 
 namespace platform {
 
-void WindowPause::windowEvent(const SDL_WindowEvent& e) {
-    switch (e.event) {
+void WindowPause::event(const SDL_Event& ev) {
+    if (ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_FINGERDOWN || ev.type == SDL_KEYDOWN) {
+        focusLost_ = false;
+        return;
+    }
+    if (ev.type != SDL_WINDOWEVENT) return;
+    switch (ev.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
     case SDL_WINDOWEVENT_RESTORED:

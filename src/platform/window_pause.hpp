@@ -14,8 +14,10 @@ namespace platform {
 /// stands still) and holds the sound; the adverts' own countdowns go on.
 class WindowPause {
 public:
-    /// Takes the window events that minimise, hide, restore, blur or focus it.
-    void windowEvent(const SDL_WindowEvent& e);
+    /// Takes the events that minimise, hide, restore, blur or focus the
+    /// window; a press or a key on it also counts as the focus back (a bare X
+    /// server may never give the focus again once it took it away).
+    void event(const SDL_Event& e);
     /// Whether the game stands still now: a full-screen advert shows in `ads`
     /// (may be null), or the window is minimised or without focus.
     bool paused(const engine::SimulatedAds* ads) const;

@@ -134,9 +134,10 @@ TEST_F(PausingWindow, MinimisedOrWithoutFocusTheGameHoldsAndGoesOnWhenBack) {
     engine::Engine& e = world_.engine();
     struct Case {
         const char* what;
-        Uint8 away, back;
+        Uint8 away, back; ///< back 0: a press on the window brings it back
     };
     const Case cases[] = {{"focus", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                          {"focus, then a press", SDL_WINDOWEVENT_FOCUS_LOST, 0},
                           {"minimise", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
                           {"hide", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}};
     constexpr uint64_t kFirst = 20, kEach = 20; // each case: away at +0, back at +10
@@ -161,7 +162,8 @@ TEST_F(PausingWindow, MinimisedOrWithoutFocusTheGameHoldsAndGoesOnWhenBack) {
             if (sound) {
                 EXPECT_TRUE(musicHeld()) << c.what;
             }
-            if (at == 9) pushWindowEvent(f.windowId, c.back);
+            if (at == 9 && c.back) pushWindowEvent(f.windowId, c.back);
+            if (at == 9 && !c.back) pushClick(f.windowId, f.picture.x + 10, f.picture.y + 10);
         } else if (at == 11) {
             EXPECT_FALSE(f.paused) << c.what;
             EXPECT_GT(e.time(), heldAt) << c.what << ": the game goes on when the window is back";
