@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/autoplay.hpp"
 #include "app/game_app.hpp"
 #include "engine/drawlist.hpp"
 #include "engine/object.hpp"
 #include "engine/scene.hpp"
 #include "platform/window.hpp"
+#include "platform_fixture.hpp"
 
 namespace platformtest {
 namespace {
@@ -57,6 +60,29 @@ std::vector<Shown> controlsAndCounters(engine::Engine& e, const platform::Letter
         x1 = std::min(x1, pic.x + pic.w), y1 = std::min(y1, pic.y + pic.h);
         if (x1 - x0 < 1 || y1 - y0 < 1) continue; // nothing of it shows
         out.push_back({(control ? control : it.object)->name(), {x0, y0, x1 - x0, y1 - y0}});
+    }
+    return out;
+}
+
+/// The loading bars and the texts drawn, in window coordinates: a text as a
+/// box half an em wide per character (a little less than it shows).
+std::vector<Shown> barsAndTexts(engine::Engine& e, const platform::Letterbox& pic) {
+    std::vector<engine::DrawItem> items;
+    engine::buildDrawList({e.scene(), &e.persistentScene()}, items);
+    std::vector<Shown> out;
+    for (const auto& it : items) {
+        if (it.alpha <= 0.001f) continue;
+        engine::Vec2 half{it.size.x / 2, it.size.y / 2};
+        const std::string& name = it.object->name();
+        if (it.kind == engine::DrawItem::Kind::Text) {
+            const engine::Text* t = it.object->text();
+            half = {0.25f * t->fontSize * float(t->text.size()), 0.4f * t->fontSize};
+        } else if (name != "barfill" && name != "BarBg" && name != "Bar") {
+            continue;
+        }
+        const engine::Vec2 a = pic.fromWorld(it.world.apply({-half.x, half.y, 0}));
+        const engine::Vec2 b = pic.fromWorld(it.world.apply({half.x, -half.y, 0}));
+        out.push_back({name, {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}});
     }
     return out;
 }
@@ -144,6 +170,52 @@ TEST(WindowAdverts, NeitherAdvertCoversAControlOrACounterOnAnyScene) {
             }
         }
     }
+}
+
+TEST(WindowAdverts, TheMediumRectangleFindsRoomWheneverAContestShowsIt) {
+    // The built-in player plays a contest; whenever the game has asked for the
+    // medium rectangle (the loading screens, the styling stage's submit), the
+    // frame is drawn as a portrait window would draw it, adverts and all, and
+    // the rectangle leaves the controls, counters, loading bars and texts be.
+    app::AppConfig config;
+    config.seed = 3;
+    app::GameApp game(config);
+    ASSERT_FALSE(game.loadFirstScene(""));
+    engine::Engine& e = game.engine();
+    std::ostringstream out;
+    app::AutoplayRun run(game, out, 1, "");
+    const auto player = app::makePlayer();
+    engine::SimulatedAds shown; // what the window would show of the requests
+    shown.showBanner();
+    Offscreen off(360, 640);
+    platform::Renderer renderer(off.renderer);
+    platform::MrecPlacer placer;
+    int framesWithMrec = 0, placed = 0;
+    std::map<std::string, int> scenes;
+    while (run.contestsDone() < 1 && e.time() < app::kAutoplaySecondsPerContest) {
+        player->act(e, run);
+        game.step();
+        for (const engine::AdRequest& r : game.recordingAds()->takeNew()) {
+            if (r.kind == "mrec") shown.showMrec();
+            if (r.kind == "mrec-hide") shown.hideMrec();
+        }
+        if (!shown.mrecVisible()) continue;
+        const platform::AdLayout l = platform::drawFrame(renderer, e, 360, 640, &shown, placer);
+        ++framesWithMrec;
+        ++scenes[e.scene()->name()];
+        if (l.mrec.w <= 0) continue;
+        ++placed;
+        std::vector<Shown> mustShow = controlsAndCounters(e, l.picture);
+        const std::vector<Shown> more = barsAndTexts(e, l.picture);
+        mustShow.insert(mustShow.end(), more.begin(), more.end());
+        for (const Shown& c : mustShow)
+            EXPECT_FALSE(overlap(c.rect, l.mrec)) << "the medium rectangle covers " << c.what << " on "
+                                                  << e.scene()->name() << " at " << e.time() << " s";
+    }
+    ASSERT_EQ(run.contestsDone(), 1) << out.str();
+    EXPECT_GT(scenes["Loading"], 0);
+    EXPECT_GT(scenes["Mode1"] + scenes["Mode4"] + scenes["Mode5"], 0) << "the submit shows it too";
+    EXPECT_EQ(placed, framesWithMrec) << "frames where the medium rectangle found no room";
 }
 
 } // namespace
