@@ -18,7 +18,7 @@
 #include "platform_fixture.hpp"
 
 namespace platformtest {
-namespace {
+namespace window_adverts_test {
 
 struct Shown {
     std::string what;
@@ -218,5 +218,5 @@ TEST(WindowAdverts, TheMediumRectangleFindsRoomWheneverAContestShowsIt) {
     EXPECT_EQ(placed, framesWithMrec) << "frames where the medium rectangle found no room";
 }
 
-} // namespace
+} // namespace window_adverts_test
 } // namespace platformtest

@@ -12,7 +12,7 @@
 #include "platform_fixture.hpp"
 
 namespace platformtest {
-namespace {
+namespace window_pause_test {
 
 void pushClick(uint32_t window, float x, float y) {
     for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
@@ -178,5 +178,5 @@ TEST_F(PausingWindow, MinimisedOrWithoutFocusTheGameHoldsAndGoesOnWhenBack) {
     EXPECT_EQ(done, std::size(cases));
 }
 
-} // namespace
+} // namespace window_pause_test
 } // namespace platformtest
