@@ -86,14 +86,15 @@ void buildDrawList(const std::vector<Scene*>& scenes, std::vector<DrawItem>& out
     out.insert(out.end(), canvasItems.begin(), canvasItems.end());
 }
 
-namespace detail_drawlist {
-bool takesPointer(const Object* o) {
-    if (auto* b = o->button(); b && b->enabled) return true;
-    if (o->scrollView()) return true;
-    for (auto& b : o->behaviours())
+bool takesPointer(const Object& o) {
+    if (auto* b = o.button(); b && b->enabled) return true;
+    if (o.scrollView()) return true;
+    for (auto& b : o.behaviours())
         if (b->wantsPointer() && !b->destroyed()) return true;
     return false;
 }
+
+namespace detail_drawlist {
 bool contains(const DrawItem& it, Vec3 p) {
     if (it.hasClip && (p.x < it.clip[0] || p.y < it.clip[1] || p.x > it.clip[2] || p.y > it.clip[3])) return false;
     const Vec3 l = it.world.applyInverse(p);
@@ -108,7 +109,7 @@ Object* hitTest(const std::vector<DrawItem>& list, Vec3 world) {
         // The visual under the pointer blocks what lies below; the nearest
         // ancestor that takes input receives it.
         for (Object* o = it->object; o; o = o->parent())
-            if (detail_drawlist::takesPointer(o)) return o;
+            if (takesPointer(*o)) return o;
         if (it->kind == DrawItem::Kind::Image) {
             auto* im = it->object->image();
             if (im && im->raycastTarget) return nullptr;

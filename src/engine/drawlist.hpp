@@ -32,4 +32,8 @@ Object* hitTest(const std::vector<DrawItem>& list, Vec3 world);
 /// Local quad size of an object's visual (rect size, sprite size, collider).
 Vec2 visualSize(const Object& o);
 
+/// Whether the object itself takes pointer input: an enabled button, a
+/// scroll view, or a behaviour that wants pointer events.
+bool takesPointer(const Object& o);
+
 } // namespace engine

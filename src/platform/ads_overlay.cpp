@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/drawlist.hpp"
+#include "engine/object.hpp"
+
 namespace platform {
 
 namespace detail_ads {
@@ -34,18 +37,90 @@ void frame(Renderer& r, const SDL_FRect& f, float t, SDL_Color c) {
     r.fillRect({f.x + f.w - t, f.y, t, f.h}, c);
 }
 
+constexpr float kBannerW = 1080, kBannerH = 150; ///< the banner at full size, canvas px
+constexpr float kMrecW = 900, kMrecH = 750;      ///< the medium rectangle at full size, canvas px
+constexpr float kBesideMin = 600; ///< the narrowest an advert may be beside the picture, canvas px
+
+bool empty(const SDL_FRect& r) { return !(r.w > 0 && r.h > 0); }
+
+bool overlaps(const SDL_FRect& a, const SDL_FRect& b, float gap) {
+    return a.x < b.x + b.w + gap && b.x < a.x + a.w + gap && a.y < b.y + b.h + gap && b.y < a.y + a.h + gap;
+}
+
+bool sameBox(const Letterbox& a, const Letterbox& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+/// Whether an object shows a text, itself or through a child.
+bool labelled(const engine::Object* o) {
+    if (!o) return false;
+    if (o->text()) return true;
+    for (const engine::Object* c : o->children())
+        if (c->text()) return true;
+    return false;
+}
+
+/// Whether an advert must leave a drawn rectangle visible: it belongs to
+/// something that takes the pointer, to the interface canvas (except a layer
+/// spanning the picture: a backdrop, a shade), or, in the world, to a group
+/// that shows a text (a counter: its backing, icon and figure).
+bool mustShow(const DrawnRect& d, const Letterbox& picture) {
+    bool canvas = false;
+    for (const engine::Object* o = d.object; o; o = o->parent()) {
+        if (engine::takesPointer(*o)) return true;
+        if (o->get<engine::Canvas>()) canvas = true;
+    }
+    if (!canvas) return labelled(d.object) || labelled(d.object ? d.object->parent() : nullptr);
+    return !(d.rect.w >= 0.9f * picture.w && d.rect.h >= 0.5f * picture.h);
+}
+
 } // namespace detail_ads
 
-AdLayout AdLayout::of(const Letterbox& box) {
-    const float u = box.w / engine::Engine::kCanvasWidth;
-    AdLayout l{};
-    l.banner = {box.x, box.y, box.w, 150 * u};
-    const float mw = 900 * u, mh = 750 * u;
-    l.mrec = {box.x + (box.w - mw) / 2, box.y + box.h - mh - 40 * u, mw, mh};
-    l.full = {box.x, box.y, box.w, box.h};
+AdLayout AdLayout::of(float outW, float outH, bool adverts) {
+    namespace d = detail_ads;
+    AdLayout l;
+    outW = std::round(std::max(0.f, outW));
+    outH = std::round(std::max(0.f, outH));
+    l.screen = Letterbox::fit(outW, outH);
+    l.picture = l.screen;
+    l.full = {0, 0, outW, outH};
+    const float u = l.screen.w / engine::Engine::kCanvasWidth;
     l.closeRadius = 54 * u;
-    l.closeX = box.x + box.w - 96 * u;
-    l.closeY = box.y + 96 * u;
+    l.closeX = l.screen.x + l.screen.w - 96 * u;
+    l.closeY = l.screen.y + 96 * u;
+    if (!adverts || l.screen.w <= 0) return l;
+    const float side = (outW - l.screen.w) / 2; // room on each side of the full-height picture
+    const float gap = 24 * u;
+    if (side - 2 * gap >= d::kBesideMin * u) {
+        // Beside the picture: the banner at the top on the left, the medium
+        // rectangle in the middle on the right.
+        l.beside = true;
+        const float bw = std::min(d::kBannerW * u, side - 2 * gap);
+        l.banner = {l.screen.x - gap - bw, l.screen.y + gap, bw, bw * d::kBannerH / d::kBannerW};
+        const float mw = std::min(d::kMrecW * u, side - 2 * gap), mh = mw * d::kMrecH / d::kMrecW;
+        l.mrec = {l.screen.x + l.screen.w + gap, l.screen.y + (l.screen.h - mh) / 2, mw, mh};
+        return l;
+    }
+    // A strip above the picture, which gives up its height for it.
+    const float bh = std::round(l.screen.w * d::kBannerH / d::kBannerW);
+    Letterbox p = Letterbox::fit(outW, outH - bh);
+    const float top = std::floor((outH - bh - p.h) / 2);
+    p.y = top + bh;
+    l.picture = p;
+    l.banner = {l.screen.x, top, l.screen.w, bh};
+    return l;
+}
+
+AdLayout AdLayout::scaled(float kx, float ky) const {
+    auto box = [&](Letterbox b) { return Letterbox{b.x * kx, b.y * ky, b.w * kx, b.h * ky}; };
+    auto rect = [&](SDL_FRect r) { return SDL_FRect{r.x * kx, r.y * ky, r.w * kx, r.h * ky}; };
+    AdLayout l = *this;
+    l.picture = box(picture);
+    l.screen = box(screen);
+    l.full = rect(full);
+    l.banner = rect(banner);
+    l.mrec = rect(mrec);
+    l.closeX = closeX * kx;
+    l.closeY = closeY * ky;
+    l.closeRadius = closeRadius * std::min(kx, ky);
     return l;
 }
 
@@ -54,8 +129,55 @@ bool AdLayout::onClose(float px, float py) const {
     return std::hypot(px - closeX, py - closeY) <= closeRadius * 1.4f;
 }
 
-bool AdInput::down(engine::SimulatedAds& ads, const Letterbox& box, float px, float py) {
-    const AdLayout l = AdLayout::of(box);
+void MrecPlacer::place(AdLayout& layout, const engine::SimulatedAds& ads, const std::vector<DrawnRect>& drawn) {
+    namespace d = detail_ads;
+    if (layout.beside) return;
+    layout.mrec = {};
+    if (!ads.mrecVisible()) {
+        kept_ = {};
+        return;
+    }
+    const Letterbox& p = layout.picture;
+    const float u = p.w / engine::Engine::kCanvasWidth;
+    shown_.clear();
+    for (const DrawnRect& r : drawn)
+        if (d::mustShow(r, p)) shown_.push_back(r.rect);
+    const float gap = 8 * u;
+    auto isFree = [&](const SDL_FRect& r) {
+        for (const SDL_FRect& k : shown_)
+            if (d::overlaps(r, k, gap)) return false;
+        return true;
+    };
+    if (!d::empty(kept_) && d::sameBox(keptFor_, p) && isFree(kept_)) {
+        layout.mrec = kept_;
+        return;
+    }
+    kept_ = {};
+    for (const float size : {1.f, 0.85f, 0.7f}) {
+        const float w = d::kMrecW * u * size, h = d::kMrecH * u * size;
+        const float x = p.x + (p.w - w) / 2;
+        for (float y = p.y + p.h - h - 40 * u; y >= p.y + 40 * u; y -= 10 * u) {
+            const SDL_FRect r{x, y, w, h};
+            if (!isFree(r)) continue;
+            kept_ = layout.mrec = r;
+            keptFor_ = p;
+            return;
+        }
+    }
+}
+
+AdLayout drawFrame(Renderer& renderer, engine::Engine& engine, float outW, float outH, const engine::SimulatedAds* ads,
+                   MrecPlacer& placer) {
+    AdLayout l = AdLayout::of(outW, outH, ads && ads->enabled());
+    renderer.recordDrawn(ads && ads->mrecVisible() && !l.beside);
+    renderer.draw(engine, l.picture);
+    if (!ads) return l;
+    placer.place(l, *ads, renderer.drawnRects());
+    renderer.drawAds(*ads, l);
+    return l;
+}
+
+bool AdInput::down(engine::SimulatedAds& ads, const AdLayout& l, float px, float py) {
     captured_ = false;
     onClose_ = false;
     if (ads.blocksInput()) {
@@ -68,28 +190,29 @@ bool AdInput::down(engine::SimulatedAds& ads, const Letterbox& box, float px, fl
     return captured_;
 }
 
-bool AdInput::up(engine::SimulatedAds& ads, const Letterbox& box, float px, float py) {
+bool AdInput::up(engine::SimulatedAds& ads, const AdLayout& l, float px, float py) {
     if (!captured_) return false;
     captured_ = false;
-    if (onClose_ && ads.blocksInput() && AdLayout::of(box).onClose(px, py)) ads.close();
+    if (onClose_ && ads.blocksInput() && l.onClose(px, py)) ads.close();
     onClose_ = false;
     return true;
 }
 
-void Renderer::drawAds(const engine::SimulatedAds& ads, const Letterbox& box) {
+void Renderer::drawAds(const engine::SimulatedAds& ads, const AdLayout& l) {
     namespace d = detail_ads;
-    const AdLayout l = AdLayout::of(box);
-    const float u = box.w / engine::Engine::kCanvasWidth;
     setClip(nullptr);
-    if (ads.bannerVisible()) {
+    if (ads.bannerVisible() && !d::empty(l.banner)) {
         const SDL_FRect& b = l.banner;
+        const float u = b.w / d::kBannerW;
         fillRect(b, d::kPaper);
-        fillRect({b.x, b.y + b.h - 4 * u, b.w, 4 * u}, d::kLine);
+        if (l.beside) d::frame(*this, b, 4 * u, d::kLine);
+        else fillRect({b.x, b.y + b.h - 4 * u, b.w, 4 * u}, d::kLine);
         d::badge(*this, b.x + 24 * u, b.y + (b.h - 56 * u) / 2, u);
         drawText("Banner advert", b.x + b.w / 2 + 80 * u, b.y + b.h / 2, 44 * u, d::kMuted);
     }
-    if (ads.mrecVisible()) {
+    if (ads.mrecVisible() && !d::empty(l.mrec)) {
         const SDL_FRect& m = l.mrec;
+        const float u = m.w / d::kMrecW;
         fillRect(m, d::kPaper);
         d::frame(*this, m, 4 * u, d::kLine);
         const SDL_FRect art{m.x + 40 * u, m.y + 120 * u, m.w - 80 * u, m.h - 160 * u};
@@ -104,6 +227,8 @@ void Renderer::drawAds(const engine::SimulatedAds& ads, const Letterbox& box) {
         return;
     }
     fillRect(l.full, d::kNight);
+    const Letterbox& box = l.screen;
+    const float u = box.w / engine::Engine::kCanvasWidth;
     const float cw = 860 * u, ch = 1180 * u;
     const SDL_FRect card{box.x + (box.w - cw) / 2, box.y + (box.h - ch) / 2, cw, ch};
     fillRect(card, d::kCard);

@@ -348,11 +348,19 @@ void MixerAudio::play(engine::Object&, engine::AudioSource& src) {
     std::erase_if(voices_, [ch](const auto& kv) { return kv.second.channel == ch; });
     Voice v{ch, src.loop, src.ignoreListenerPause, false, src.volume};
     applyVolume(v);
-    if (listenerPaused_ && !v.ignorePause) {
-        Mix_Pause(ch);
-        v.paused = true;
-    }
+    if (listenerPaused_ && !v.ignorePause) v.paused = true;
+    if (v.paused || suspended_) Mix_Pause(ch);
     voices_[&src] = v;
+}
+
+void MixerAudio::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    if (!open_) return;
+    for (const auto& [src, v] : voices_) {
+        if (suspended) Mix_Pause(v.channel);
+        else if (!v.paused) Mix_Resume(v.channel);
+    }
 }
 
 void MixerAudio::stop(engine::Object&, engine::AudioSource& src) {
@@ -407,11 +415,11 @@ void MixerAudio::sync(engine::Engine& engine) {
         v.ignorePause = it->first->ignoreListenerPause;
         applyVolume(v);
         const bool shouldPause = listenerPaused_ && !v.ignorePause;
-        if (shouldPause != v.paused) {
+        if (shouldPause != v.paused && !suspended_) {
             if (shouldPause) Mix_Pause(v.channel);
             else Mix_Resume(v.channel);
-            v.paused = shouldPause;
         }
+        v.paused = shouldPause;
         ++it;
     }
 }

@@ -40,6 +40,12 @@ public:
     /// and stops the sounds whose source is gone or stopped.
     void sync(engine::Engine& engine);
 
+    /// Holds every sound still (`true`), whatever the listener says, and lets
+    /// them go on where they were (`false`): the window's game stands still
+    /// behind a full-screen advert, minimised or without focus.
+    void setSuspended(bool suspended);
+    bool suspended() const { return suspended_; }
+
     /// Starts the looping sources already marked playing (music started by a
     /// scene loaded before the mixer was attached).
     void adopt(engine::Engine& engine);
@@ -56,7 +62,7 @@ private:
         int channel = -1;
         bool loop = false;
         bool ignorePause = false;
-        bool paused = false;
+        bool paused = false; ///< held by the listener's pause
         float volume = 1;
     };
     void applyVolume(const Voice& v) const;
@@ -66,6 +72,7 @@ private:
     std::string error_;
     float listenerVolume_ = 1;
     bool listenerPaused_ = false;
+    bool suspended_ = false;
     std::vector<std::vector<short>> pcm_; ///< sample storage the chunks point into
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<const engine::AudioSource*, Voice> voices_;

@@ -189,6 +189,7 @@ void Renderer::drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m,
     const float area = std::fabs((tr.x - tl.x) * (bl.y - tl.y) - (tr.y - tl.y) * (bl.x - tl.x));
     if (!(area > 1e-3f)) return; // zero scale, or nothing of it on screen
     ++drawn_;
+    if (recordDrawn_) record(tl, tr, br, bl);
     const bool axisAligned = std::fabs(tl.y - tr.y) < 0.01f && std::fabs(tl.x - bl.x) < 0.01f;
     if (axisAligned) {
         SDL_FRect dst{std::min(tl.x, br.x), std::min(tl.y, br.y), std::fabs(br.x - tl.x), std::fabs(br.y - tl.y)};
@@ -259,6 +260,24 @@ void Renderer::drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m,
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND); // edges are blended
     else SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(r_, tex, poly, n, indices, 3 * (n - 2));
+}
+
+void Renderer::record(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d) {
+    float x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
+    float y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
+    if (clipOn_) {
+        x0 = std::max(x0, float(clip_.x));
+        y0 = std::max(y0, float(clip_.y));
+        x1 = std::min(x1, float(clip_.x + clip_.w));
+        y1 = std::min(y1, float(clip_.y + clip_.h));
+    }
+    if (x1 > x0 && y1 > y0) drawnRects_.push_back({drawing_, SDL_FRect{x0, y0, x1 - x0, y1 - y0}});
+}
+
+void Renderer::recordQuad(const engine::DrawItem& it, const Letterbox& box) {
+    auto at = [&](float lx, float ly) { return box.fromWorld(it.world.apply({lx, ly, 0})); };
+    const float hx = it.size.x / 2, hy = it.size.y / 2;
+    record(at(-hx, hy), at(hx, hy), at(hx, -hy), at(-hx, -hy));
 }
 
 void Renderer::drawSprite(const engine::DrawItem& it, const Letterbox& box) {
@@ -362,6 +381,7 @@ void Renderer::drawParticles(const engine::DrawItem& it, const Letterbox& box) {
 
 void Renderer::drawItems(const std::vector<engine::DrawItem>& items, const Letterbox& box) {
     drawn_ = 0;
+    drawnRects_.clear();
     const SDL_Rect picture = detail_renderer::pictureRect(box);
     for (const auto& it : items) {
         if (it.alpha <= 0.f) continue;
@@ -377,17 +397,21 @@ void Renderer::drawItems(const std::vector<engine::DrawItem>& items, const Lette
         } else {
             setClip(&picture);
         }
+        drawing_ = it.object;
         switch (it.kind) {
         case engine::DrawItem::Kind::Sprite: drawSprite(it, box); break;
         case engine::DrawItem::Kind::Image: drawImage(it, box); break;
         case engine::DrawItem::Kind::Text: drawText(it, box); break;
         case engine::DrawItem::Kind::Particles: drawParticles(it, box); break;
         }
+        // The item's whole quad too: where the pointer finds it, drawn or not.
+        if (recordDrawn_ && it.kind != engine::DrawItem::Kind::Particles && it.size.x != 0 && it.size.y != 0)
+            recordQuad(it, box);
     }
     setClip(nullptr);
 }
 
-void Renderer::draw(engine::Engine& engine, const Letterbox& box, const engine::SimulatedAds* ads) {
+void Renderer::draw(engine::Engine& engine, const Letterbox& box) {
     sprites_.beginFrame();
     texts_.beginFrame();
     setClip(nullptr);
@@ -406,12 +430,7 @@ void Renderer::draw(engine::Engine& engine, const Letterbox& box, const engine::
     fillRect(SDL_FRect{float(pic.x), float(pic.y), float(pic.w), float(pic.h)}, bg);
     buildDrawList({engine.scene(), &engine.persistentScene()}, items_);
     drawItems(items_, box);
-    if (ads) {
-        const size_t n = drawn_;
-        drawAds(*ads, box);
-        drawn_ = n;
-    }
-    setClip(nullptr);
+    drawing_ = nullptr;
 }
 
 } // namespace platform

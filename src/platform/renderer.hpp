@@ -20,6 +20,8 @@ class SimulatedAds;
 
 namespace platform {
 
+struct AdLayout;
+
 /// The 9:16 picture inside an output of any size, centred, as large as fits.
 /// The camera is 20 world units tall with world (0, 0) at the picture's centre;
 /// the interface canvas is 1080 × 1920 reference pixels, origin centre, y up.
@@ -38,6 +40,13 @@ struct Letterbox {
     bool contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
 };
 
+/// The output rectangle that a drawn item covered (its bounding box, clipped
+/// to what showed of it).
+struct DrawnRect {
+    const engine::Object* object;
+    SDL_FRect rect;
+};
+
 struct RendererOptions {
     SDL_Color letterbox{52, 36, 62, 255};    ///< the bars around the picture: a deep plum
     SDL_Color background{250, 238, 243, 255}; ///< the picture behind the scene: a pale blush
@@ -53,14 +62,21 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Clears the output, draws the engine's scenes (current, then the
-    /// persistent one) into the picture and the advert overlays above them.
-    /// The caller presents.
-    void draw(engine::Engine& engine, const Letterbox& box, const engine::SimulatedAds* ads = nullptr);
+    /// Clears the output and draws the engine's scenes (current, then the
+    /// persistent one) into the picture. The caller draws any advert over it
+    /// (`drawAds`) and presents.
+    void draw(engine::Engine& engine, const Letterbox& box);
     /// Draws a draw list into the picture (no clearing).
     void drawItems(const std::vector<engine::DrawItem>& items, const Letterbox& box);
-    /// Draws the simulated adverts that are showing.
-    void drawAds(const engine::SimulatedAds& ads, const Letterbox& box);
+    /// Draws the simulated adverts that are showing, where `layout` puts them.
+    void drawAds(const engine::SimulatedAds& ads, const AdLayout& layout);
+
+    /// While on, each draw keeps the output rectangles of every item it draws,
+    /// what it drew and its whole quad (`drawnRects`), so that the adverts can
+    /// find where the game has nothing.
+    void recordDrawn(bool on) { recordDrawn_ = on; }
+    /// The rectangles of the last draw (empty unless recording).
+    const std::vector<DrawnRect>& drawnRects() const { return drawnRects_; }
 
     /// Items drawn by the last `draw`/`drawItems`.
     size_t itemsDrawn() const { return drawn_; }
@@ -93,6 +109,9 @@ private:
     /// The white disc at a diameter (particles, round buttons), made once per size.
     SDL_Texture* disc(int diameter);
     void setClip(const SDL_Rect* rect);
+    /// Keeps the bounding box of a quad's output corners (clipped) in drawnRects_.
+    void record(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d);
+    void recordQuad(const engine::DrawItem& it, const Letterbox& box);
 
     SDL_Renderer* r_;
     RendererOptions opts_;
@@ -101,6 +120,9 @@ private:
     std::unordered_map<int, SDL_Texture*> discs_; ///< white anti-aliased discs by diameter
     std::vector<engine::DrawItem> items_;
     size_t drawn_ = 0;
+    bool recordDrawn_ = false;
+    const engine::Object* drawing_ = nullptr; ///< the item being drawn (for drawnRects_)
+    std::vector<DrawnRect> drawnRects_;
     double rewardedTotal_ = 0; ///< length of the rewarded video showing (for its progress bar)
     bool clipOn_ = false;
     SDL_Rect clip_{0, 0, 0, 0};

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/services/ads.hpp"
+#include "platform/ads_overlay.hpp"
 #include "platform/renderer.hpp"
 
 namespace platform {
@@ -57,7 +58,8 @@ bool renderScreenshot(engine::Engine& engine, const std::string& pngFile, int wi
     }
     d::Offscreen& off = *d::g_offscreen;
     const auto* ads = dynamic_cast<const engine::SimulatedAds*>(&engine.ads());
-    off.renderer->draw(engine, Letterbox::fit(float(width), float(height)), ads);
+    MrecPlacer placer;
+    drawFrame(*off.renderer, engine, float(width), float(height), ads, placer);
     SDL_RenderFlush(off.sdl);
     if (IMG_SavePNG(off.surface, pngFile.c_str()) != 0)
         return d::fail(error, "cannot write " + pngFile + ": " + IMG_GetError());

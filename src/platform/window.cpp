@@ -13,32 +13,37 @@
 #include "platform/audio.hpp"
 #include "platform/frame_pacer.hpp"
 #include "platform/text_entry.hpp"
+#include "platform/window_pause.hpp"
 
 namespace platform {
 
 namespace detail_window {
 
 /// The single pointer the engine knows: the left mouse button, or the first
-/// finger down. Presses go to the advert overlays first.
+/// finger down. Presses go to the advert overlays first, as the player saw
+/// them in the last frame drawn.
 class Pointer {
 public:
     Pointer(engine::Engine& e, engine::SimulatedAds* ads) : engine_(e), ads_(ads) {}
 
-    void press(const Letterbox& box, float x, float y) {
+    void press(const AdLayout& l, float x, float y) {
         if (down_) return;
-        if (ads_ && adInput_.down(*ads_, box, x, y)) return;
+        if (ads_ && adInput_.down(*ads_, l, x, y)) return;
+        // Beside the picture the game shows nothing, though objects parked
+        // off its edges are there: a press begun there is nobody's.
+        if (!l.picture.contains(x, y)) return;
         down_ = true;
-        engine_.pointerDown(box.toCanvas(x, y));
+        engine_.pointerDown(l.picture.toCanvas(x, y));
     }
-    void move(const Letterbox& box, float x, float y) {
+    void move(const AdLayout& l, float x, float y) {
         if (adInput_.captured() || !down_) return;
-        engine_.pointerMove(box.toCanvas(x, y));
+        engine_.pointerMove(l.picture.toCanvas(x, y));
     }
-    void release(const Letterbox& box, float x, float y) {
-        if (ads_ && adInput_.up(*ads_, box, x, y)) return;
+    void release(const AdLayout& l, float x, float y) {
+        if (ads_ && adInput_.up(*ads_, l, x, y)) return;
         if (!down_) return;
         down_ = false;
-        engine_.pointerMove(box.toCanvas(x, y)); // the release happens where the pointer is now
+        engine_.pointerMove(l.picture.toCanvas(x, y)); // the release happens where the pointer is now
         engine_.pointerUp();
     }
 
@@ -139,6 +144,9 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     bool fullscreen = options.fullscreen;
     TextEntry textEntry;
     textEntry.sync(engine);
+    WindowPause pause;
+    MrecPlacer placer;
+    AdLayout shown; // the layout of the last frame drawn, which input follows
 
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -152,10 +160,12 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
         SDL_GetRendererOutputSize(sdl.renderer, &outW, &outH);
         SDL_GetWindowSize(sdl.window, &winW, &winH);
         const float sx = float(outW) / float(std::max(1, winW)), sy = float(outH) / float(std::max(1, winH));
-        const Letterbox box = Letterbox::fit(float(outW), float(outH));
+        if (shown.full.w != float(outW) || shown.full.h != float(outH))
+            shown = AdLayout::of(float(outW), float(outH), ads && ads->enabled());
 
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
+            pause.event(ev);
             if (textEntry.handle(engine, ev)) continue;
             switch (ev.type) {
             case SDL_QUIT: running = false; break;
@@ -173,22 +183,23 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-                    pointer.press(box, float(ev.button.x) * sx, float(ev.button.y) * sy);
+                    pointer.press(shown, float(ev.button.x) * sx, float(ev.button.y) * sy);
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which != SDL_TOUCH_MOUSEID && (ev.motion.state & SDL_BUTTON_LMASK))
-                    pointer.move(box, float(ev.motion.x) * sx, float(ev.motion.y) * sy);
+                    pointer.move(shown, float(ev.motion.x) * sx, float(ev.motion.y) * sy);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-                    pointer.release(box, float(ev.button.x) * sx, float(ev.button.y) * sy);
+                    pointer.release(shown, float(ev.button.x) * sx, float(ev.button.y) * sy);
                 break;
             case SDL_MOUSEWHEEL:
                 if (ev.wheel.which != SDL_TOUCH_MOUSEID && ev.wheel.y != 0) {
                     int mx = 0, my = 0;
                     SDL_GetMouseState(&mx, &my);
+                    if (!shown.picture.contains(float(mx) * sx, float(my) * sy)) break;
                     const float notches = float(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y);
-                    engine.wheel(box.toCanvas(float(mx) * sx, float(my) * sy), notches);
+                    engine.wheel(shown.picture.toCanvas(float(mx) * sx, float(my) * sy), notches);
                 }
                 break;
             // Touch: the first finger down is the pointer; others are ignored
@@ -197,17 +208,17 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
                 if (!fingerDown) {
                     fingerDown = true;
                     finger = ev.tfinger.fingerId;
-                    pointer.press(box, ev.tfinger.x * float(outW), ev.tfinger.y * float(outH));
+                    pointer.press(shown, ev.tfinger.x * float(outW), ev.tfinger.y * float(outH));
                 }
                 break;
             case SDL_FINGERMOTION:
                 if (fingerDown && ev.tfinger.fingerId == finger)
-                    pointer.move(box, ev.tfinger.x * float(outW), ev.tfinger.y * float(outH));
+                    pointer.move(shown, ev.tfinger.x * float(outW), ev.tfinger.y * float(outH));
                 break;
             case SDL_FINGERUP:
                 if (fingerDown && ev.tfinger.fingerId == finger) {
                     fingerDown = false;
-                    pointer.release(box, ev.tfinger.x * float(outW), ev.tfinger.y * float(outH));
+                    pointer.release(shown, ev.tfinger.x * float(outW), ev.tfinger.y * float(outH));
                 }
                 break;
             default: break;
@@ -219,12 +230,19 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
         float dt = frames == 0 ? 1.f / 60 : float(double(now - last) / freq);
         last = now;
         dt = std::clamp(dt, 0.f, options.maxDt);
-        engine.frame(dt);
-        textEntry.sync(engine);
-        if (ads && !adsUpdatedByEngine) ads->update(engine.time());
-        audio.sync(engine);
+        // Behind a full-screen advert, minimised or without focus, no game
+        // frame runs and the sound holds; the adverts count on real time.
+        if (ads) ads->runOnClock(double(now) / freq);
+        const bool paused = pause.paused(ads);
+        audio.setSuspended(paused);
+        if (!paused) {
+            engine.frame(dt);
+            textEntry.sync(engine);
+            if (ads && !adsUpdatedByEngine) ads->update(engine.time());
+            audio.sync(engine);
+        }
 
-        renderer.draw(engine, box, ads);
+        shown = drawFrame(renderer, engine, float(outW), float(outH), ads, placer);
         SDL_RenderPresent(sdl.renderer);
         ++frames;
 
@@ -232,7 +250,9 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
             FrameInfo fi;
             fi.frame = frames;
             fi.windowId = SDL_GetWindowID(sdl.window);
-            fi.picture = Letterbox::fit(float(winW), float(winH));
+            fi.adverts = shown.scaled(1 / sx, 1 / sy);
+            fi.picture = fi.adverts.picture;
+            fi.paused = paused;
             fi.itemsDrawn = renderer.itemsDrawn();
             fi.soundOpen = audio.isOpen();
             if (!options.onFrame(fi)) running = false;

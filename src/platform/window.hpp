@@ -1,11 +1,13 @@
 #pragma once
 // The game's window: a portrait, resizable window showing the 9:16 picture
-// letterboxed, with mouse and touch input, sound and the simulated adverts.
+// letterboxed, with mouse and touch input, sound and the simulated adverts
+// in places of their own (see AdLayout).
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/engine.hpp"
+#include "platform/ads_overlay.hpp"
 #include "platform/renderer.hpp"
 
 namespace engine {
@@ -19,6 +21,8 @@ struct FrameInfo {
     uint64_t frame = 0;       ///< frames drawn so far, this one included
     uint32_t windowId = 0;    ///< the SDL window id (for synthetic events)
     Letterbox picture;        ///< the picture in window coordinates (mouse events use them)
+    AdLayout adverts;         ///< where the picture and the adverts were drawn, in window coordinates
+    bool paused = false;      ///< no game frame ran (a full-screen advert, minimised, no focus)
     size_t itemsDrawn = 0;    ///< draw list items drawn this frame
     bool soundOpen = false;   ///< whether the mixer plays sound
 };
@@ -48,7 +52,9 @@ struct WindowOptions {
 /// toggles full screen. Each frame reads input, runs
 /// `engine.frame(dt)` with the real frame time (clamped to `maxDt`), then
 /// draws and presents, one frame per display refresh (60 Hz when unknown),
-/// with or without vsync. Returns 0 when closed, 1 when the window
+/// with or without vsync. While a full-screen advert shows, or the window is
+/// minimised or has lost the focus, no game frame runs and the sound holds
+/// (the frames are still drawn). Returns 0 when closed, 1 when the window
 /// could not be opened.
 int runWindow(engine::Engine& engine, const WindowOptions& options);
 

@@ -247,26 +247,25 @@ TEST(Renderer, DrawsBarsAroundAWidePicture) {
 TEST(AdInput, OverlaysTakeThePressesThatLandOnThem) {
     engine::SimulatedAds ads;
     platform::AdInput in;
-    const auto box = platform::Letterbox::fit(540, 960);
-    const auto l = platform::AdLayout::of(box);
+    const auto l = platform::AdLayout::of(540, 960, true);
     // nothing shown: nothing taken
-    EXPECT_FALSE(in.down(ads, box, 270, 40));
-    EXPECT_FALSE(in.up(ads, box, 270, 40));
+    EXPECT_FALSE(in.down(ads, l, 270, 40));
+    EXPECT_FALSE(in.up(ads, l, 270, 40));
     ads.showBanner();
-    EXPECT_TRUE(in.down(ads, box, 270, l.banner.y + l.banner.h / 2));
-    EXPECT_TRUE(in.up(ads, box, 270, 400));
-    EXPECT_FALSE(in.down(ads, box, 270, 480));
-    EXPECT_FALSE(in.up(ads, box, 270, 480));
+    EXPECT_TRUE(in.down(ads, l, 270, l.banner.y + l.banner.h / 2));
+    EXPECT_TRUE(in.up(ads, l, 270, 400));
+    EXPECT_FALSE(in.down(ads, l, 270, 480));
+    EXPECT_FALSE(in.up(ads, l, 270, 480));
     ads.showInterstitial();
     // anywhere on a full-screen overlay is taken; only the close button closes it
-    EXPECT_TRUE(in.down(ads, box, 270, 480));
-    EXPECT_TRUE(in.up(ads, box, 270, 480));
+    EXPECT_TRUE(in.down(ads, l, 270, 480));
+    EXPECT_TRUE(in.up(ads, l, 270, 480));
     EXPECT_EQ(ads.overlay(), engine::AdOverlay::interstitial);
-    EXPECT_TRUE(in.down(ads, box, l.closeX, l.closeY));
-    EXPECT_TRUE(in.up(ads, box, 270, 480)); // slid off the button
+    EXPECT_TRUE(in.down(ads, l, l.closeX, l.closeY));
+    EXPECT_TRUE(in.up(ads, l, 270, 480)); // slid off the button
     EXPECT_EQ(ads.overlay(), engine::AdOverlay::interstitial);
-    EXPECT_TRUE(in.down(ads, box, l.closeX, l.closeY));
-    EXPECT_TRUE(in.up(ads, box, l.closeX + 2, l.closeY + 2));
+    EXPECT_TRUE(in.down(ads, l, l.closeX, l.closeY));
+    EXPECT_TRUE(in.up(ads, l, l.closeX + 2, l.closeY + 2));
     EXPECT_EQ(ads.overlay(), engine::AdOverlay::none);
 }
 

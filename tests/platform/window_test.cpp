@@ -60,6 +60,35 @@ TEST(Window, ClickOnButtonReachesItsHandlerAndAMissDoesNot) {
     EXPECT_GE(mostDrawn, 2u); // the backdrop and the button
 }
 
+TEST(Window, APressBesideThePictureReachesNothingParkedThere) {
+    World w;
+    ClickCounter* counter = w.buttonScene();
+    engine::Object* play = w.engine().scene()->find("Play");
+    ASSERT_TRUE(play);
+    play->setLocalPosition({800, -300, 0}); // parked past the picture's right edge
+    std::string error;
+    auto o = quietWindow(error);
+    o.width = 1280;
+    o.height = 720;
+    bool pressedBeside = false;
+    o.onFrame = [&](const platform::FrameInfo& f) {
+        if (f.frame == 3) {
+            const engine::Vec2 at = f.picture.fromCanvas({800, -300});
+            pressedBeside = !f.picture.contains(at.x, at.y);
+            pushClick(f.windowId, at);
+        }
+        if (f.frame == 10) {
+            EXPECT_EQ(counter->clicks, 0) << "a press beside the picture reached a button parked there";
+            play->setLocalPosition({300, -300, 0}); // inside the picture: the same press reaches it
+            pushClick(f.windowId, f.picture.fromCanvas({300, -300}));
+        }
+        return f.frame < 20;
+    };
+    if (platform::runWindow(w.engine(), o) != 0) GTEST_SKIP() << "no display: " << error;
+    EXPECT_TRUE(pressedBeside);
+    EXPECT_EQ(counter->clicks, 1) << "only the press inside the picture counts";
+}
+
 TEST(Window, AnInterstitialTakesPressesUntilClosed) {
     engine::SimulatedAds ads;
     World w(&ads);
@@ -74,8 +103,7 @@ TEST(Window, AnInterstitialTakesPressesUntilClosed) {
         if (f.frame == 10) {
             EXPECT_EQ(counter->clicks, 0) << "the advert let a press through";
             EXPECT_EQ(ads.overlay(), engine::AdOverlay::interstitial);
-            const auto l = platform::AdLayout::of(f.picture);
-            pushClick(f.windowId, {l.closeX, l.closeY});
+            pushClick(f.windowId, {f.adverts.closeX, f.adverts.closeY});
         }
         if (f.frame == 20) {
             closedSeen = ads.overlay() == engine::AdOverlay::none;

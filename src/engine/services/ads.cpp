@@ -85,6 +85,19 @@ double SimulatedAds::rewardedRemaining() const {
 }
 
 void SimulatedAds::update(double time) {
+    if (!ownClock_) advanceTo(time);
+    std::vector<std::pair<std::function<void(bool)>, bool>> due;
+    due.swap(deliveries_);
+    for (auto& [done, earned] : due)
+        if (done) done(earned);
+}
+
+void SimulatedAds::runOnClock(double seconds) {
+    ownClock_ = true;
+    advanceTo(seconds);
+}
+
+void SimulatedAds::advanceTo(double time) {
     time_ = time;
     if (overlay_ == AdOverlay::rewarded) {
         if (rewardedStartPending_) {
@@ -95,10 +108,6 @@ void SimulatedAds::update(double time) {
             finishRewarded(true);
         }
     }
-    std::vector<std::pair<std::function<void(bool)>, bool>> due;
-    due.swap(deliveries_);
-    for (auto& [done, earned] : due)
-        if (done) done(earned);
 }
 
 } // namespace engine

@@ -103,10 +103,11 @@ enum class AdOverlay {
 /// until hidden; one full-screen overlay at a time. The front end calls
 /// `update(time)` every frame and `close()` when the player closes the
 /// overlay. A rewarded video counts down `rewardedSeconds` of the time passed
-/// to `update`, then closes itself and earns its reward; closed earlier it
-/// ends without reward. Callbacks run inside `update`, never inside
-/// `showRewarded` or `close`. Disabled (`--ads off`): nothing is shown and no
-/// rewarded video is available.
+/// to `update` (or, once `runOnClock` is called, of that clock), then closes
+/// itself and earns its reward; closed earlier it ends without reward.
+/// Callbacks run inside `update`, never inside `showRewarded`, `close` or
+/// `runOnClock`. Disabled (`--ads off`): nothing is shown and no rewarded
+/// video is available.
 class SimulatedAds : public Ads {
 public:
     explicit SimulatedAds(bool enabled = true, double rewardedSeconds = 5.0)
@@ -123,6 +124,12 @@ public:
     /// Starts the countdown; when it cannot show, `done(false)` runs at the next update.
     void showRewarded(std::function<void(bool earned)> done) override;
     void update(double time) override;
+    /// Moves the advert's own countdown to `seconds` of a clock of the front
+    /// end's (any origin, never going back). From the first call on, the
+    /// countdown follows this clock only, and `update` just delivers the
+    /// callbacks: the window holds the game time still behind a full-screen
+    /// advert, and the advert must still run to its end.
+    void runOnClock(double seconds);
 
     /// Closes the full-screen overlay (a rewarded video closed before its end
     /// earns nothing). Does nothing when no overlay is showing.
@@ -144,6 +151,7 @@ public:
 private:
     void showFullScreen(AdOverlay kind);
     void finishRewarded(bool earned);
+    void advanceTo(double time);
 
     bool enabled_;
     double rewardedSeconds_;
@@ -154,6 +162,7 @@ private:
     double time_ = 0;
     double rewardedEnd_ = 0;
     bool rewardedStartPending_ = false; ///< the countdown starts at the next update's time
+    bool ownClock_ = false;             ///< the countdown follows runOnClock, not update
     std::function<void(bool)> rewardedDone_;
     std::vector<std::pair<std::function<void(bool)>, bool>> deliveries_;
 };

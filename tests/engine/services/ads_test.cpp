@@ -177,6 +177,29 @@ TEST(AdsSimulated, RewardedVideoClosedEarlyEarnsNothing) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(AdsSimulated, OnItsOwnClockTheVideoRunsWhileTheGameTimeStandsStill) {
+    SimulatedAds ads(true, 5.0);
+    ads.runOnClock(100);
+    ads.update(3); // the game's time: it stays at 3 while the video shows
+    int calls = 0;
+    bool earned = false;
+    ads.showRewarded([&](bool e) {
+        ++calls;
+        earned = e;
+    });
+    ads.runOnClock(100.5); // first frame showing the video: the countdown starts
+    ads.runOnClock(104);
+    EXPECT_NEAR(ads.rewardedRemaining(), 1.5, 1e-9);
+    ads.update(3);
+    EXPECT_EQ(ads.overlay(), AdOverlay::rewarded) << "the game's time does not move the video";
+    ads.runOnClock(105.5);
+    EXPECT_EQ(ads.overlay(), AdOverlay::none);
+    EXPECT_EQ(calls, 0) << "the reward is delivered by the game's next update, not by the clock";
+    ads.update(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(earned);
+}
+
 TEST(AdsSimulated, OffModeShowsNothing) {
     SimulatedAds ads(false);
     ads.initialize();
