@@ -10,13 +10,24 @@
 #include "engine/object.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_builder.hpp"
+#include "engine/scene_template.hpp"
 
 namespace engine {
 
 struct SceneLoader::PrefabCache : std::map<std::string, nlohmann::json> {};
 
+/// A compiled scene file with the text it was compiled from, by file path.
+struct SceneLoader::TemplateCache {
+    struct Compiled {
+        std::string text;
+        SceneTemplate scene;
+    };
+    std::map<std::string, Compiled, std::less<>> byFile;
+};
+
 SceneLoader::SceneLoader(Registry& registry, Resources& resources)
-    : registry_(registry), resources_(resources), prefabCache_(std::make_unique<PrefabCache>()) {}
+    : registry_(registry), resources_(resources), prefabCache_(std::make_unique<PrefabCache>()),
+      templates_(std::make_unique<TemplateCache>()) {}
 
 SceneLoader::~SceneLoader() = default;
 
@@ -69,11 +80,28 @@ bool SceneLoader::build(Engine& engine, const std::string& name, Scene& into, st
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return buildFromText(engine, ss.str(), path.string(), into, error);
+    std::string text = std::move(ss).str();
+    const std::string file = path.string();
+    auto& cache = templates_->byFile;
+    if (auto it = cache.find(file); it != cache.end() && it->second.text == text) {
+        std::vector<Object*> playOnAwake;
+        it->second.scene.instantiate(engine, into, playOnAwake);
+        for (Object* o : playOnAwake) engine.playAudio(o);
+        return true;
+    }
+    SceneTemplate compiled;
+    if (!buildJson(engine, text, file, into, error, &compiled)) return false;
+    cache.insert_or_assign(file, TemplateCache::Compiled{std::move(text), std::move(compiled)});
+    return true;
 }
 
 bool SceneLoader::buildFromText(Engine& engine, const std::string& text, const std::string& file, Scene& into,
                                 std::string& error) {
+    return buildJson(engine, text, file, into, error, nullptr);
+}
+
+bool SceneLoader::buildJson(Engine& engine, const std::string& text, const std::string& file, Scene& into,
+                            std::string& error, SceneTemplate* compiled) {
     detail_loader::json doc;
     try {
         doc = detail_loader::json::parse(text);
@@ -91,7 +119,8 @@ bool SceneLoader::buildFromText(Engine& engine, const std::string& text, const s
         error = file + ": " + ex.what();
         return false;
     }
-    for (Object* o : b.playOnAwake_) engine.playAudio(o);
+    if (compiled) *compiled = SceneTemplate::capture(into, b.record_);
+    for (Object* o : b.record_.playOnAwake) engine.playAudio(o);
     return true;
 }
 
