@@ -64,6 +64,25 @@ std::filesystem::path SceneLoader::sceneFile(const std::string& name) const {
     return {};
 }
 
+namespace detail_scene_loader {
+bool readFile(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    text = std::move(ss).str();
+    return true;
+}
+} // namespace detail_scene_loader
+
+bool SceneLoader::compiled(const std::string& name) const {
+    const std::filesystem::path path = sceneFile(name);
+    if (path.empty()) return false;
+    auto it = templates_->byFile.find(path.string());
+    std::string text;
+    return it != templates_->byFile.end() && detail_scene_loader::readFile(path, text) && text == it->second.text;
+}
+
 bool SceneLoader::build(Engine& engine, const std::string& name, Scene& into, std::string& error) {
     // Scene names come from data and the command line: keep them to plain file stems.
     if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
@@ -73,14 +92,11 @@ bool SceneLoader::build(Engine& engine, const std::string& name, Scene& into, st
     }
     std::filesystem::path path = sceneFile(name);
     if (path.empty()) path = scenesDir() / (name + ".json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!detail_scene_loader::readFile(path, text)) {
         error = "no scene \"" + name + "\" (" + path.string() + ")";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = std::move(ss).str();
     const std::string file = path.string();
     auto& cache = templates_->byFile;
     if (auto it = cache.find(file); it != cache.end() && it->second.text == text) {

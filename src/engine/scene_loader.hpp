@@ -35,6 +35,10 @@ public:
     /// reads the JSON (no template is kept).
     bool buildFromText(Engine& engine, const std::string& text, const std::string& file, Scene& into, std::string& error);
 
+    /// Whether the next build of scene `name` instantiates its template: the
+    /// file was built before and its text has not changed since.
+    bool compiled(const std::string& name) const;
+
     /// Names of the scene files found in assets/scenes (stems), sorted.
     std::vector<std::string> sceneNames() const;
     std::filesystem::path scenesDir() const;
