@@ -1,6 +1,7 @@
 #include "engine/scene_loader.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -65,12 +66,16 @@ std::filesystem::path SceneLoader::sceneFile(const std::string& name) const {
 }
 
 namespace detail_scene_loader {
+/// The whole file into `text`; false when it cannot be opened. Every load
+/// reads its file (to tell whether it changed), so this reads in large blocks
+/// straight into the text.
 bool readFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    text = std::move(ss).str();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    text.clear();
+    char block[1 << 16];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) text.append(block, n);
+    std::fclose(f);
     return true;
 }
 } // namespace detail_scene_loader
