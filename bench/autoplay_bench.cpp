@@ -1,8 +1,10 @@
 // The game played by its built-in player: 1,000 whole contests (rewards,
 // chests and the task ladder, the day moving on every 3 contests) in the real
 // binary, headless, as `runway --headless --autoplay` runs them. The time is
-// the process's wall time; the peak resident memory comes from the kernel's
-// account of the finished process.
+// the process's wall time; the peak resident memory is the kernel's high-water
+// mark of the game's own memory (VmHWM), read every few milliseconds while it
+// runs (the finished process's rusage would also count this process's memory,
+// which the game shared before its exec).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,7 +12,9 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ratio.hpp"
@@ -20,6 +24,14 @@ extern char** environ;
 namespace autoplay_bench {
 
 constexpr int kContests = 1000;
+
+/// The peak resident memory of a running process in KiB; 0 when unknown.
+long peakKiB(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
 
 void BM_Autoplay(benchmark::State& state) {
     const std::string contests = std::to_string(kContests);
@@ -42,13 +54,19 @@ void BM_Autoplay(benchmark::State& state) {
         }
         int status = 0;
         rusage usage{};
-        if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        long peak = 0;
+        pid_t done = 0;
+        while ((done = wait4(pid, &status, WNOHANG, &usage)) == 0) {
+            if (const long now = peakKiB(pid); now > peak) peak = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        if (done != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the autoplay run failed");
             return;
         }
-        const auto t1 = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-        state.counters["rss_MB"] = double(usage.ru_maxrss) / 1024; // ru_maxrss is in KiB
+        state.counters["rss_MB"] = double(peak) / 1024;
         state.counters["cpu_s"] = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                                   double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
