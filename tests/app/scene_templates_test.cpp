@@ -36,6 +36,7 @@ TEST(ShippedSceneTemplates, EveryInstanceEqualsItsJsonBuild) {
         EXPECT_EQ(scenedump::dump(compiled), expected);
         EXPECT_EQ(scenedump::dump(instance), expected);
         for (const engine::Scene* s : {&fromJson, &compiled, &instance}) e.tweens().killScene(s);
+        e.takeAudioEvents(); // they name objects of these scenes
     }
 }
 

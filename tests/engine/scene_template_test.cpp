@@ -103,6 +103,11 @@ TEST(SceneTemplate, InstanceEqualsTheBuildFromJson) {
     for (int i = 0; i < 40; ++i) e.tweens().step(1.f / 60);
     EXPECT_EQ(scenedump::dump(instance), scenedump::dump(fromJson));
     EXPECT_NE(scenedump::dump(instance), expected);
+    // Each build started its audio on awake once, on its own object.
+    std::vector<const engine::Object*> bells;
+    for (const auto& ev : e.takeAudioEvents())
+        if (ev.play) bells.push_back(ev.source);
+    EXPECT_EQ(bells, (std::vector<const engine::Object*>{fromJson.root("Shop"), first.root("Shop"), instance.root("Shop")}));
     e.tweens().killScene(&fromJson);
     e.tweens().killScene(&first);
     e.tweens().killScene(&instance);
