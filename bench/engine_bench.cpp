@@ -9,6 +9,7 @@
 #include "engine/scene_loader.hpp"
 #include "engine/services/log.hpp"
 #include "game/register.hpp"
+#include "ratio.hpp"
 
 namespace runway_bench_engine {
 
@@ -72,5 +73,6 @@ void BM_LoadLargestScene(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadLargestScene)->Unit(benchmark::kMillisecond);
+RUNWAY_FIGURE("scene-load-largest ms", "BM_LoadLargestScene", 1e3);
 
 } // namespace runway_bench_engine

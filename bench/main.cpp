@@ -1,5 +1,6 @@
 // The benchmark runner: Google Benchmark's usual table and flags, then one
-// "ratio: <what> <value>" line per ratio registered with RUNWAY_RATIO.
+// "ratio: <what> <value>" line per ratio registered with RUNWAY_RATIO and a
+// "figure: <what> <value>" line per figure registered with RUNWAY_FIGURE.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -33,6 +34,10 @@ public:
             if (r.run_type == Run::RT_Iteration) {
                 auto [it, fresh] = best_.emplace(key, seconds);
                 if (!fresh && seconds < it->second) it->second = seconds;
+                for (const auto& [name, c] : r.counters) {
+                    auto [ct, first] = counters_.emplace(key + "#" + name, c.value);
+                    if (!first && c.value > ct->second) ct->second = c.value;
+                }
             } else if (r.aggregate_name == "mean") {
                 means_[key] = seconds;  // used when only aggregates are reported
             }
@@ -46,8 +51,15 @@ public:
         return -1;
     }
 
+    /// The largest value of a counter of a benchmark over its runs; negative when none.
+    double counter(const std::string& name, const std::string& counter) const {
+        auto it = counters_.find(name + "#" + counter);
+        return it == counters_.end() ? -1 : it->second;
+    }
+
 private:
     benchmark::ConsoleReporter console_;
+    std::map<std::string, double> counters_;
     std::map<std::string, double> best_;
     std::map<std::string, double> means_;
 };
@@ -84,6 +96,11 @@ int main(int argc, char** argv) {
         const double num = reporter.realTime(r.numerator), den = reporter.realTime(r.denominator);
         if (num < 0 || den <= 0) continue;
         std::printf("ratio: %s %s\n", r.what.c_str(), runway_bench_main::twoSignificant(num / den).c_str());
+    }
+    for (const auto& f : runway_bench::figures()) {
+        const double t = f.counter.empty() ? reporter.realTime(f.benchmark) : reporter.counter(f.benchmark, f.counter);
+        if (t < 0) continue;
+        std::printf("figure: %s %s\n", f.what.c_str(), runway_bench_main::twoSignificant(t * f.scale).c_str());
     }
     std::fflush(stdout);
     benchmark::Shutdown();

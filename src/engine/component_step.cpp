@@ -44,9 +44,10 @@ void stepParticles(ParticleSystem& ps, Object& o, float dt) {
 
 void layoutGrid(Object& o, bool topLeftOrigin) {
     auto& g = *o.get<GridLayout>();
-    std::vector<Object*> kids;
-    for (Object* c : o.children()) if (c->activeSelf()) kids.push_back(c);
-    const int n = int(kids.size());
+    // Runs every frame for every grid: counts and walks the active children in
+    // place rather than gathering them into a list.
+    int n = 0;
+    for (const Object* c : o.children()) n += c->activeSelf() ? 1 : 0;
     if (n == 0) return;
     int cols = 1, rows = 1;
     const int k = std::max(1, g.constraintCount);
@@ -60,13 +61,16 @@ void layoutGrid(Object& o, bool topLeftOrigin) {
     const float w = cols * g.cellSize.x + (cols - 1) * g.spacing.x;
     const float h = rows * g.cellSize.y + (rows - 1) * g.spacing.y;
     const float ox = topLeftOrigin ? 0 : -w / 2, oy = topLeftOrigin ? 0 : h / 2;
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+    for (Object* kid : o.children()) {
+        if (!kid->activeSelf()) continue;
         int col, row;
         if (g.startAxis == GridLayout::Axis::Horizontal) { col = i % cols; row = i / cols; }
         else { row = i % rows; col = i / rows; }
-        const Vec3 lp = kids[i]->localPosition();
-        kids[i]->setLocalPosition({ox + col * (g.cellSize.x + g.spacing.x) + g.cellSize.x / 2,
-                                   oy - (row * (g.cellSize.y + g.spacing.y) + g.cellSize.y / 2), lp.z});
+        ++i;
+        const Vec3 lp = kid->localPosition();
+        kid->setLocalPosition({ox + col * (g.cellSize.x + g.spacing.x) + g.cellSize.x / 2,
+                               oy - (row * (g.cellSize.y + g.spacing.y) + g.cellSize.y / 2), lp.z});
     }
     if (auto* rt = o.get<RectTransform>()) rt->size = {w, h};
 }

@@ -416,6 +416,7 @@ void Builder::field(Object& o, Behaviour& raw, const TypeInfo& type, const std::
     const FieldInfo* f = type.field(fname);
     if (!f) fail(where, "unknown field \"" + fname + "\" of " + type.name);
     const std::string what = type.name + "." + fname;
+    record_.fieldsSet.emplace_back(&raw, f);
     Behaviour* self = &raw;
     if (f->type.kind == Kind::Object) {
         value(fv, f->type, &o, where, what, [self, f](Object* r) { f->set(*self, Value{r}); });

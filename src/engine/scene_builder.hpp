@@ -14,6 +14,7 @@
 #include "engine/components.hpp"
 #include "engine/data_node.hpp"
 #include "engine/math.hpp"
+#include "engine/scene_template.hpp"
 #include "engine/value.hpp"
 
 namespace engine {
@@ -62,7 +63,9 @@ public:
         : engine_(e), registry_(r), resources_(res), file_(std::move(file)), scene_(scene), prefabs_(prefabs) {}
     /// Builds the whole file into the scene; throws LoadError naming the fault.
     void buildRoot(const json& docJson);
-    std::vector<Object*> playOnAwake_; ///< audio sources to start once the scene exists
+    /// The fields set, the tweens started and the audio sources to start once
+    /// the scene exists (for the scene's template).
+    BuildRecord record_;
 
 private:
     [[noreturn]] void fail(const std::string& objPath, const std::string& msg);

@@ -156,7 +156,7 @@ void Builder::audio(Object& o, DataNode v, const std::string& where) {
     if (auto x = v["ignorePause"]; x.present()) a.ignoreListenerPause = boolean(x, where, "ignorePause");
     if (auto x = v["volume"]; x.present()) a.volume = num(x, where, "volume");
     if (auto x = v["length"]; x.present()) a.clipLength = num(x, where, "length");
-    if (a.playOnAwake) playOnAwake_.push_back(&o);
+    if (a.playOnAwake) record_.playOnAwake.push_back(&o);
 }
 
 void Builder::particles(Object& o, DataNode v, const std::string& where) {
@@ -232,14 +232,17 @@ void Builder::buildTween(const PendingTween& t) {
     auto it = props.find(pname);
     if (it == props.end()) fail(where, "unknown tween property \"" + pname + "\"");
     const DataNode to = j["to"];
-    Vec3 end = to.is_number() ? Vec3{to.get<float>(), 0, 0} : vec3(to, where, "to");
-    TweenRef ref = engine_.tweens().to(t.target, it->second, end, numIn(j["duration"], where, "duration", 0, 3600));
-    if (auto x = j["delay"]; x.present()) ref.delay(numIn(x, where, "delay", 0, 3600));
+    TweenSpec spec;
+    spec.target = t.target;
+    spec.prop = it->second;
+    spec.end = to.is_number() ? Vec3{to.get<float>(), 0, 0} : vec3(to, where, "to");
+    spec.duration = numIn(j["duration"], where, "duration", 0, 3600);
+    if (auto x = j["delay"]; x.present()) spec.delay = numIn(x, where, "delay", 0, 3600);
     if (auto x = j["ease"]; x.present()) {
         const std::string name = str(x, where, "ease");
         auto e = easeFromName(name);
         if (!e) fail(where, "unknown easing \"" + name + "\"");
-        ref.ease(*e);
+        spec.ease = *e;
     }
     if (auto loops = j["loops"]; loops.present()) {
         LoopType lt = LoopType::Restart;
@@ -248,13 +251,15 @@ void Builder::buildTween(const PendingTween& t) {
             if (l == "yoyo") lt = LoopType::Yoyo;
             else if (l != "restart") fail(where, "\"loopType\" must be restart or yoyo");
         }
-        ref.loops(integer(loops, where, "loops", -1, 1000000), lt);
+        spec.loops = std::pair{integer(loops, where, "loops", -1, 1000000), lt};
     }
     const DataNode id = j["id"];
-    if (id.present()) ref.id(str(id, where, "id"));
+    if (id.present()) spec.id = str(id, where, "id");
     // Scene tweens wait for play(id) unless they say otherwise.
     const DataNode paused = j["paused"];
-    ref.paused(paused.present() ? boolean(paused, where, "paused") : id.present());
+    spec.paused = paused.present() ? boolean(paused, where, "paused") : id.present();
+    spec.start(engine_.tweens());
+    record_.tweens.push_back(std::move(spec));
 }
 
 } // namespace detail_loader

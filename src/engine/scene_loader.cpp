@@ -1,6 +1,7 @@
 #include "engine/scene_loader.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -10,13 +11,24 @@
 #include "engine/object.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_builder.hpp"
+#include "engine/scene_template.hpp"
 
 namespace engine {
 
 struct SceneLoader::PrefabCache : std::map<std::string, nlohmann::json> {};
 
+/// A compiled scene file with the text it was compiled from, by file path.
+struct SceneLoader::TemplateCache {
+    struct Compiled {
+        std::string text;
+        SceneTemplate scene;
+    };
+    std::map<std::string, Compiled, std::less<>> byFile;
+};
+
 SceneLoader::SceneLoader(Registry& registry, Resources& resources)
-    : registry_(registry), resources_(resources), prefabCache_(std::make_unique<PrefabCache>()) {}
+    : registry_(registry), resources_(resources), prefabCache_(std::make_unique<PrefabCache>()),
+      templates_(std::make_unique<TemplateCache>()) {}
 
 SceneLoader::~SceneLoader() = default;
 
@@ -53,6 +65,29 @@ std::filesystem::path SceneLoader::sceneFile(const std::string& name) const {
     return {};
 }
 
+namespace detail_scene_loader {
+/// The whole file into `text`; false when it cannot be opened. Every load
+/// reads its file (to tell whether it changed), so this reads in large blocks
+/// straight into the text.
+bool readFile(const std::filesystem::path& path, std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    text.clear();
+    char block[1 << 16];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) text.append(block, n);
+    std::fclose(f);
+    return true;
+}
+} // namespace detail_scene_loader
+
+bool SceneLoader::compiled(const std::string& name) const {
+    const std::filesystem::path path = sceneFile(name);
+    if (path.empty()) return false;
+    auto it = templates_->byFile.find(path.string());
+    std::string text;
+    return it != templates_->byFile.end() && detail_scene_loader::readFile(path, text) && text == it->second.text;
+}
+
 bool SceneLoader::build(Engine& engine, const std::string& name, Scene& into, std::string& error) {
     // Scene names come from data and the command line: keep them to plain file stems.
     if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
@@ -62,18 +97,32 @@ bool SceneLoader::build(Engine& engine, const std::string& name, Scene& into, st
     }
     std::filesystem::path path = sceneFile(name);
     if (path.empty()) path = scenesDir() / (name + ".json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!detail_scene_loader::readFile(path, text)) {
         error = "no scene \"" + name + "\" (" + path.string() + ")";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return buildFromText(engine, ss.str(), path.string(), into, error);
+    const std::string file = path.string();
+    auto& cache = templates_->byFile;
+    if (auto it = cache.find(file); it != cache.end() && it->second.text == text) {
+        std::vector<Object*> playOnAwake;
+        it->second.scene.instantiate(engine, into, playOnAwake);
+        for (Object* o : playOnAwake) engine.playAudio(o);
+        return true;
+    }
+    SceneTemplate compiled;
+    if (!buildJson(engine, text, file, into, error, &compiled)) return false;
+    cache.insert_or_assign(file, TemplateCache::Compiled{std::move(text), std::move(compiled)});
+    return true;
 }
 
 bool SceneLoader::buildFromText(Engine& engine, const std::string& text, const std::string& file, Scene& into,
                                 std::string& error) {
+    return buildJson(engine, text, file, into, error, nullptr);
+}
+
+bool SceneLoader::buildJson(Engine& engine, const std::string& text, const std::string& file, Scene& into,
+                            std::string& error, SceneTemplate* compiled) {
     detail_loader::json doc;
     try {
         doc = detail_loader::json::parse(text);
@@ -91,7 +140,8 @@ bool SceneLoader::buildFromText(Engine& engine, const std::string& text, const s
         error = file + ": " + ex.what();
         return false;
     }
-    for (Object* o : b.playOnAwake_) engine.playAudio(o);
+    if (compiled) *compiled = SceneTemplate::capture(into, b.record_);
+    for (Object* o : b.record_.playOnAwake) engine.playAudio(o);
     return true;
 }
 

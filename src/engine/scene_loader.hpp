@@ -13,11 +13,16 @@ class Registry;
 struct TypeInfo;
 class Resources;
 class Scene;
+class SceneTemplate;
 
 /// Builds scenes from JSON files in assets/scenes (prefabs in assets/prefabs).
 /// A file with an unknown key, type, field or handler, a reference that
 /// resolves to nothing, or bad JSON is refused with one message naming the
 /// file, the object path and the name or value at fault.
+///
+/// A scene file is read once: the first build compiles it into a template
+/// (scene_template.hpp), and later builds of the same file with the same text
+/// instantiate that template instead of reading the JSON again.
 class SceneLoader {
 public:
     SceneLoader(Registry& registry, Resources& resources);
@@ -26,8 +31,13 @@ public:
     /// Builds the scene `name` into `into`; false with `error` set on failure.
     /// Behaviours are created with their fields set; the engine registers them.
     bool build(Engine& engine, const std::string& name, Scene& into, std::string& error);
-    /// Builds from a JSON text (tests); `file` names it in messages.
+    /// Builds from a JSON text (tests); `file` names it in messages. Always
+    /// reads the JSON (no template is kept).
     bool buildFromText(Engine& engine, const std::string& text, const std::string& file, Scene& into, std::string& error);
+
+    /// Whether the next build of scene `name` instantiates its template: the
+    /// file was built before and its text has not changed since.
+    bool compiled(const std::string& name) const;
 
     /// Names of the scene files found in assets/scenes (stems), sorted.
     std::vector<std::string> sceneNames() const;
@@ -46,8 +56,13 @@ private:
     Registry& registry_;
     Resources& resources_;
     std::vector<std::filesystem::path> extraDirs_;
+    bool buildJson(Engine& engine, const std::string& text, const std::string& file, Scene& into, std::string& error,
+                   SceneTemplate* compiled);
+
     struct PrefabCache;
     std::unique_ptr<PrefabCache> prefabCache_;
+    struct TemplateCache;
+    std::unique_ptr<TemplateCache> templates_;
 };
 
 } // namespace engine
