@@ -97,6 +97,8 @@ bool takesPointer(const Object& o) {
 namespace detail_drawlist {
 bool contains(const DrawItem& it, Vec3 p) {
     if (it.hasClip && (p.x < it.clip[0] || p.y < it.clip[1] || p.x > it.clip[2] || p.y > it.clip[3])) return false;
+    // A visual scaled to nothing (a button still to grow in) covers no point.
+    if (std::fabs(it.world.det()) < 1e-12f) return false;
     const Vec3 l = it.world.applyInverse(p);
     return std::abs(l.x) <= it.size.x / 2 && std::abs(l.y) <= it.size.y / 2;
 }

@@ -52,7 +52,6 @@ bool Engine::canPress(Object* o) {
     Vec3 centre = o->position();
     for (const DrawItem& it : list) {
         if (it.object != o) continue;
-        if (std::fabs(it.world.det()) < 1e-12f) return false; // scaled to nothing
         centre = it.world.apply({0, 0, 0});
         break;
     }

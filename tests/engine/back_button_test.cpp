@@ -3,6 +3,7 @@
 // slot that presses a control wins).
 #include <gtest/gtest.h>
 
+#include "engine/drawlist.hpp"
 #include "engine_fixture.hpp"
 
 namespace enginetest {
@@ -64,6 +65,18 @@ TEST(BackButton, APlayerCanPressOnlyAControlOnScreenThatTakesTheClick) {
     }
     Fixture fx;
     EXPECT_FALSE(fx.engine().canPress(nullptr));
+}
+
+TEST(PointerHits, AControlScaledToNothingTakesNoTap) {
+    for (float scale : {1.f, 0.f}) {
+        Fixture fx;
+        ButtonScene s(fx);
+        s.button->setLocalScale({scale, scale, 1});
+        std::vector<engine::DrawItem> list;
+        engine::buildDrawList({fx.engine().scene()}, list);
+        const engine::Object* hit = engine::hitTest(list, s.button->position());
+        EXPECT_EQ(hit, scale > 0 ? s.button : nullptr) << "scale " << scale;
+    }
 }
 
 TEST(BackButton, TheFirstSlotThatPressesAControlWins) {
