@@ -123,6 +123,9 @@ Sequence MakeupDressup_Script::TimerRun() {
         if (show == 1) {
             timer = 0;
             timeshow = 3;
+            // A submit during the countdown ends it: no advert follows from it,
+            // so its panel must not stay up over the judging.
+            hide(WaitPanel);
         } else {
             if (timer >= 36 && timer <= 39) {
                 GameBehaviour::show(WaitPanel);

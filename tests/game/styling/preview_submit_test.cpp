@@ -150,11 +150,12 @@ TEST(AdvertTimer, CountsDownBeforeEachInterstitialWhileStyling) {
 TEST(AdvertTimer, StopsForGoodOnceTheLookIsSubmitted) {
     StageFixture fx;
     // Submitted during the countdown: only the submit's own interstitial, 5 s
-    // later; the panel stays up with its last number.
+    // later; the countdown's panel goes at the next tick instead of staying
+    // up over the judging.
     const auto timeline = advertTimeline(fx, 130, 37.3);
     const std::vector<std::pair<int, std::string>> expected = {{36, "3"}, {37, "2"}, {42, "interstitial"}};
     EXPECT_EQ(timeline, expected);
-    EXPECT_TRUE(fx.ctrl->WaitPanel->activeSelf());
+    EXPECT_FALSE(fx.ctrl->WaitPanel->activeSelf());
     EXPECT_EQ(fx.ctrl->timer, 0);
     EXPECT_EQ(fx.ctrl->timeshow, 3);
 }
