@@ -8,6 +8,7 @@
 #include "app/game_app.hpp"
 #include "app/hooks.hpp"
 #include "app/protocol.hpp"
+#include "app/resident_memory.hpp"
 #include "engine/store/exit_signals.hpp"
 
 namespace app {
@@ -82,7 +83,7 @@ void AutoplayRun::screenshot(std::string_view label) {
 }
 
 int runAutoplay(GameApp& app, Player& player, int contests, const std::string& shotsDir, std::ostream& out,
-                int dayEvery) {
+                int dayEvery, int memoryEvery) {
     AutoplayRun run(app, out, contests, shotsDir);
     // Nobody takes the log lines or the advert records in an autoplay run:
     // keep a few recent ones, so that memory stays flat over long runs.
@@ -93,9 +94,15 @@ int runAutoplay(GameApp& app, Player& player, int contests, const std::string& s
     if (!player.plays())
         run.note("the player \"" + player.name() + "\" cannot play the game yet: running frames until the budget of " +
                  formatNumber(budget) + " game seconds");
-    int daysMovedAt = 0;
+    int daysMovedAt = 0, memoryAt = 0;
     while (run.contestsDone() < contests && e.time() < budget && !engine::ExitSignals::requested()) {
         player.act(e, run);
+        if (memoryEvery > 0 && run.contestsDone() > memoryAt && run.contestsDone() % memoryEvery == 0) {
+            memoryAt = run.contestsDone();
+            const std::optional<uint64_t> kib = residentKib();
+            out << "memory: contests=" << memoryAt << " rss_kib=" << (kib ? std::to_string(*kib) : "unknown") << '\n';
+            out.flush();
+        }
         if (run.contestsDone() >= contests) break;
         if (dayEvery > 0 && run.contestsDone() > daysMovedAt && run.contestsDone() % dayEvery == 0) {
             daysMovedAt = run.contestsDone();
