@@ -77,17 +77,54 @@ void appendHex(std::string& out, char c) {
     out += digits[u & 15];
 }
 bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+/// Bytes of the well-formed UTF-8 character at the start of `s` (2 to 4), or
+/// 0 when the bytes there are not one (a stray, cut, overlong or surrogate form).
+size_t utf8Length(std::string_view s) {
+    const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = b(0);
+    size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xbf; // the second byte's range
+    if (lead >= 0xc2 && lead <= 0xdf) n = 2;
+    else if (lead >= 0xe0 && lead <= 0xef) { n = 3; if (lead == 0xe0) lo = 0xa0; if (lead == 0xed) hi = 0x9f; }
+    else if (lead >= 0xf0 && lead <= 0xf4) { n = 4; if (lead == 0xf0) lo = 0x90; if (lead == 0xf4) hi = 0x8f; }
+    else return 0;
+    if (s.size() < n || b(1) < lo || b(1) > hi) return 0;
+    for (size_t i = 2; i < n; ++i)
+        if (b(i) < 0x80 || b(i) > 0xbf) return 0;
+    return n;
+}
+
+/// `text` for one line of UTF-8: control bytes, and bytes that are not part
+/// of a well-formed character, as \xNN.
+void appendSafe(std::string& out, std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            if (isControl(c)) appendHex(out, c);
+            else out += c;
+            ++i;
+        } else if (const size_t n = utf8Length(text.substr(i))) {
+            out.append(text, i, n);
+            i += n;
+        } else {
+            appendHex(out, c);
+            ++i;
+        }
+    }
+}
+
+bool isSafe(std::string_view text) {
+    std::string safe;
+    appendSafe(safe, text);
+    return safe == text;
+}
 } // namespace detail_protocol
 
 std::string echo(std::string_view text) {
     const std::string_view head = text.substr(0, kEchoBytes);
-    std::string out = quote(head);
     std::string safe;
-    safe.reserve(out.size());
-    for (char c : out) {
-        if (detail_protocol::isControl(c)) detail_protocol::appendHex(safe, c);
-        else safe += c;
-    }
+    detail_protocol::appendSafe(safe, quote(head));
     if (head.size() < text.size()) {
         safe.insert(safe.size() - 1, "...");
         safe += " (" + std::to_string(text.size()) + " bytes)";
@@ -97,18 +134,14 @@ std::string echo(std::string_view text) {
 
 std::string echoWord(std::string_view text) {
     bool plain = text.size() <= kEchoBytes && quoteIfNeeded(text) == text;
-    for (char c : text) plain = plain && !detail_protocol::isControl(c);
-    if (plain) return std::string(text);
+    if (plain && detail_protocol::isSafe(text)) return std::string(text);
     return echo(text);
 }
 
 std::string safeReason(std::string_view reason) {
     constexpr size_t kMax = 6 * kEchoBytes;
     std::string out;
-    for (char c : reason.substr(0, kMax)) {
-        if (detail_protocol::isControl(c)) detail_protocol::appendHex(out, c);
-        else out += c;
-    }
+    detail_protocol::appendSafe(out, reason.substr(0, kMax));
     if (reason.size() > kMax) out += "...";
     return out;
 }
