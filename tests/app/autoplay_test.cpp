@@ -237,6 +237,9 @@ TEST(Autoplay, RecordsNobodyTakesStayFew) {
     EXPECT_LE(game.log().all().size(), kAutoplayRecordsKept);
     EXPECT_LE(game.recordingAds()->all().size(), kAutoplayRecordsKept);
     EXPECT_FALSE(game.recordingAds()->all().empty());
+    // Sounds played and scenes loaded in the last frame at most.
+    EXPECT_LE(game.engine().takeAudioEvents().size(), 64u);
+    EXPECT_LE(game.engine().takeLoads().size(), 1u);
 }
 
 } // namespace
