@@ -22,10 +22,11 @@ app::GameApp& game() {
     static app::GameApp g([] {
         app::AppConfig c;
         c.seed = 1;
-        c.clockStart = engine::DateTime::fromFields(2026, 1, 1, 23, 59, 30); // a day change during the run
         return c;
     }());
     g.log().setLimit(64);
+    // The local day changes while the second screen runs.
+    if (engine::FakeLocalClock* clock = g.fakeClock()) clock->set(engine::DateTime::fromFields(2026, 1, 1, 23, 59, 59));
     return g;
 }
 
