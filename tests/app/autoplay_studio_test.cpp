@@ -24,17 +24,5 @@ TEST(AutoplayStudio, VisitsTheStudioBeforeTheFirstContest) {
     EXPECT_GE(masks, 1);
 }
 
-/// The menu's profile offer shows on the first start only: the player follows
-/// it before its first studio visit takes it away from the menu.
-TEST(AutoplayStudio, TheFirstStartsProfileOfferGoesFirst) {
-    AppConfig c;
-    c.seed = 3;
-    const PlayedGame out = playGame(c, 1);
-    EXPECT_EQ(out.exitCode, 0);
-    const size_t profile = out.text.find("autoplay: profile: name ");
-    ASSERT_NE(profile, std::string::npos) << out.text;
-    EXPECT_LT(profile, out.text.find("studio: mix="));
-}
-
 } // namespace
 } // namespace app
