@@ -7,6 +7,30 @@
 
 namespace fuzz {
 
+namespace detail_fuzz_protocol {
+/// Whether `s` is well-formed UTF-8 without control characters: what an
+/// error line may hold.
+bool oneLineOfText(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x7f) return false;
+        if (c < 0x80) { ++i; continue; }
+        const size_t n = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : 2;
+        if (c < 0xc2 || c > 0xf4 || i + n > s.size()) return false;
+        uint32_t cp = c & (0x7f >> n);
+        for (size_t k = 1; k < n; ++k) {
+            const auto t = static_cast<unsigned char>(s[i + k]);
+            if ((t & 0xc0) != 0x80) return false;
+            cp = cp << 6 | (t & 0x3f);
+        }
+        const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < least[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
+        i += n;
+    }
+    return true;
+}
+} // namespace detail_fuzz_protocol
+
 std::string protocolLine(std::string_view input) {
     size_t start = 0;
     while (start <= input.size()) {
@@ -33,12 +57,11 @@ std::string protocolLine(std::string_view input) {
                 if (!again.error.empty() || again.words.size() != 2 || again.words[1] != w)
                     return "quoting does not read back: " + app::echo(w);
             }
-            const std::string e = app::echo(w);
-            if (e.find('\n') != std::string::npos || e.find('\r') != std::string::npos)
-                return "echo let a line break through";
+            if (!detail_fuzz_protocol::oneLineOfText(app::echo(w)) || !detail_fuzz_protocol::oneLineOfText(app::echoWord(w)))
+                return "an echo is not one line of UTF-8 text: " + app::echo(w);
         }
         const std::string reason = app::safeReason(line);
-        if (reason.find('\n') != std::string::npos) return "safeReason let a line break through";
+        if (!detail_fuzz_protocol::oneLineOfText(reason)) return "safeReason is not one line of UTF-8 text";
         if (end == input.size()) break;
     }
     return {};

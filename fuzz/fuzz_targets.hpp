@@ -21,6 +21,9 @@ std::string protocolLine(std::string_view input);
 std::string dateTime(std::string_view input);
 /// A file opened as the preference store, read, written and read again.
 std::string prefsStore(std::string_view input);
+/// A store holding the input's `key=value` lines (whole numbers as integers,
+/// the rest as text), read by the screens that show stored progress.
+std::string storedState(std::string_view input);
 
 } // namespace fuzz
 

@@ -8,6 +8,7 @@
 #include "app/game_app.hpp"
 #include "app/hooks.hpp"
 #include "app/protocol.hpp"
+#include "app/resident_memory.hpp"
 #include "engine/store/exit_signals.hpp"
 
 namespace app {
@@ -92,10 +93,11 @@ void AutoplayRun::screenshot(std::string_view label) {
 }
 
 int runAutoplay(GameApp& app, Player& player, int contests, const std::string& shotsDir, std::ostream& out,
-                int dayEvery) {
+                int dayEvery, int memoryEvery) {
     AutoplayRun run(app, out, contests, shotsDir);
     // Nobody takes the log lines or the advert records in an autoplay run:
     // keep a few recent ones, so that memory stays flat over long runs.
+    // The audio and load records are dropped every frame (below).
     app.log().setLimit(kAutoplayRecordsKept);
     if (engine::RecordingAds* ads = app.recordingAds()) ads->setLimit(kAutoplayRecordsKept);
     engine::Engine& e = app.engine();
@@ -103,15 +105,25 @@ int runAutoplay(GameApp& app, Player& player, int contests, const std::string& s
     if (!player.plays())
         run.note("the player \"" + player.name() + "\" cannot play the game yet: running frames until the budget of " +
                  formatNumber(budget) + " game seconds");
-    int daysMovedAt = 0;
+    int daysMovedAt = 0, memoryAt = 0;
     while (run.contestsDone() < contests && e.time() < budget && !engine::ExitSignals::requested()) {
         player.act(e, run);
+        if (memoryEvery > 0 && run.contestsDone() > memoryAt && run.contestsDone() % memoryEvery == 0) {
+            memoryAt = run.contestsDone();
+            const std::optional<uint64_t> kib = residentKib();
+            out << "memory: contests=" << memoryAt << " rss_kib=" << (kib ? std::to_string(*kib) : "unknown") << '\n';
+            out.flush();
+        }
         if (run.contestsDone() >= contests) break;
         if (dayEvery > 0 && run.contestsDone() > daysMovedAt && run.contestsDone() % dayEvery == 0) {
             daysMovedAt = run.contestsDone();
             if (engine::FakeLocalClock* clock = app.fakeClock()) clock->advance(86400);
         }
         app.step();
+        // Nobody plays the recorded sounds or reads the loads: the engine's own
+        // cap would keep thousands of them, naming objects long destroyed.
+        (void)e.takeAudioEvents();
+        (void)e.takeLoads();
     }
     if (run.contestsDone() < contests) {
         const std::string why = engine::ExitSignals::requested() ? "stopped by a signal"

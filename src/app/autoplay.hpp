@@ -144,7 +144,10 @@ inline constexpr double kAutoplaySecondsPerContest = 600;
 /// when every contest was played, 1 otherwise.
 /// With `dayEvery` > 0 the fake clock moves on by one day after every
 /// `dayEvery` contests, so that one run can play the whole task ladder.
+/// With `memoryEvery` > 0 it prints `memory: contests=N rss_kib=K` after every
+/// `memoryEvery` contests (the process's resident memory; a long run's memory
+/// should stay flat).
 int runAutoplay(GameApp& app, Player& player, int contests, const std::string& shotsDir, std::ostream& out,
-                int dayEvery = 0);
+                int dayEvery = 0, int memoryEvery = 0);
 
 } // namespace app

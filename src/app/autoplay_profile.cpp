@@ -28,15 +28,23 @@ bool ProfileDriver::act(engine::Engine& e, AutoplayRun& run) {
     const std::string& scene = e.scene()->name();
     if (scene == "MainMenu") {
         // The offer bubble shows on the very first start only.
-        if (offered_) return false;
         engine::Object* offer = e.findPath("/Canvas/ProfileBtn/Offer");
+        const bool offerShows = !offered_ && offer && offer->activeInHierarchy();
+        const int done = run.contestsDone();
+        const bool revisit = done > 0 && done % kRevisitEvery == 0 && visitedAt_ != done;
+        if (!offerShows && !revisit) return false;
         engine::Object* play = e.find("Play");
-        if (!offer || !offer->activeInHierarchy()) return false;
         if (!play || play->localScale().x < 1) return true; // the entrance is still running
         engine::Object* btn = d::ready(e, "ProfileBtn");
         if (btn && e.click(btn).empty()) {
+            if (offerShows) run.note("profile: followed the first-start offer");
+            else run.note("profile: visit after contest " + std::to_string(done));
             offered_ = true;
-            run.note("profile: followed the first-start offer");
+            firstVisit_ = offerShows;
+            visitedAt_ = done;
+            step_ = Step::Wait;
+            stepsLeft_ = -1;
+            at_ = e.time();
         }
         return true;
     }
@@ -63,7 +71,8 @@ bool ProfileDriver::act(engine::Engine& e, AutoplayRun& run) {
         break;
     case Step::Name:
         if (now - at_ < 0.8) break;
-        if (engine::Object* field = d::ready(e, "NameField"); field && e.click(field).empty()) {
+        // The name is typed once; a later visit changes the portrait only.
+        if (engine::Object* field = d::ready(e, "NameField"); firstVisit_ && field && e.click(field).empty()) {
             const char* name = d::kNames[d::draw(rng_) % std::size(d::kNames)];
             // Typed as the window would deliver it, a character at a time.
             for (const char* c = name; *c; ++c) e.textInput({std::string(1, *c), engine::TextInput::Key::None});

@@ -50,7 +50,10 @@ bool StudioDriver::act(engine::Engine& e, AutoplayRun& run) {
         return true;
     }
     if (scene == "MainMenu") {
-        if (!due(run)) {
+        // The first start's profile offer goes first: once the menu is left,
+        // the offer is gone for good.
+        const engine::Object* offer = e.findPath("/Canvas/ProfileBtn/Offer");
+        if (!due(run) || (step_ == Step::Enter && offer && offer->activeInHierarchy())) {
             step_ = Step::Enter;
             return false;
         }

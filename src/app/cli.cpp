@@ -28,7 +28,7 @@ constexpr OptionDoc kOptions[] = {
     {"--seed", "N", "seed the random source (an unsigned integer), so that a run repeats"},
     {"--data-dir", "DIR", "keep the preference store in DIR (headless default: in memory only)"},
     {"--clock", "YYYY-MM-DDTHH:MM:SS", "headless: start the local clock at that time"},
-    {"--dt", "SECONDS", "headless: fixed frame step in game seconds (default 1/60)"},
+    {"--dt", "SECONDS", "headless: fixed frame step in game seconds, 0.001 to 1 (default 1/60)"},
     {"--scene", "NAME", "start in the scene NAME instead of the game's first scene"},
     {"--ads", "on|off", "window: show the simulated adverts, or none at all"},
     {"--verbose", nullptr, "echo the debug log to standard error"},
@@ -37,9 +37,10 @@ constexpr OptionDoc kOptions[] = {
     {"--autoplay", nullptr, "headless: the built-in player goes through contests"},
     {"--contests", "N", "autoplay: how many contests to play (default 1)"},
     {"--day-every", "N", "autoplay: move the local clock on by one day every N contests"},
+    {"--memory-every", "N", "autoplay: print the resident memory (a memory: line) every N contests"},
     {"--shots", "DIR", "autoplay: write screenshots into DIR"},
     {"--screenshot", "FILE", "headless: render the frame at --at seconds to the PNG FILE and exit"},
-    {"--at", "SECONDS", "with --screenshot: game seconds to run first (default 0)"},
+    {"--at", "SECONDS", "with --screenshot: game seconds to run first, 0 to 3600 (default 0)"},
     {"--help", nullptr, "print this help and exit"},
     {"--version", nullptr, "print the version and exit"},
 };
@@ -49,6 +50,10 @@ const OptionDoc* findOption(const std::string& name) {
         if (name == o.name) return &o;
     return nullptr;
 }
+
+constexpr double kMinDt = 0.001;
+/// An hour of game time: every screen has long settled by then, and the run still ends.
+constexpr double kMaxAt = 3600;
 
 bool plainStem(const std::string& s) {
     if (s.empty() || s.size() > 128) return false;
@@ -63,7 +68,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
     bool help = false, version = false, autoplay = false, checkScenes = false;
-    bool dayEveryGiven = false, contestsGiven = false, shotsGiven = false, atGiven = false, scriptGiven = false;
+    bool dayEveryGiven = false, memoryEveryGiven = false, contestsGiven = false, shotsGiven = false, atGiven = false, scriptGiven = false;
     auto fail = [&r](std::string msg) {
         r.error = std::move(msg);
         return r;
@@ -111,7 +116,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.clock = value;
         } else if (name == "--dt") {
             auto v = parseNumber(value);
-            if (!v || *v <= 0 || *v > 1) return fail("wrong value for --dt: \"" + value + "\" (expected seconds, more than 0 and at most 1)");
+            // A step too small to move the clock would leave a run's time budget unreachable.
+            if (!v || *v < detail_cli::kMinDt || *v > 1) return fail("wrong value for --dt: \"" + value + "\" (expected seconds, from 0.001 to 1)");
             o.dt = static_cast<float>(*v);
         } else if (name == "--scene") {
             if (!detail_cli::plainStem(value)) return fail("wrong value for --scene: \"" + value + "\" (expected a scene name: letters, digits, _ and -)");
@@ -136,6 +142,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!v || *v < 1) return fail("wrong value for --day-every: \"" + value + "\" (expected a whole number of at least 1)");
             o.dayEvery = *v;
             dayEveryGiven = true;
+        } else if (name == "--memory-every") {
+            auto v = parseInt(value);
+            if (!v || *v < 1) return fail("wrong value for --memory-every: \"" + value + "\" (expected a whole number of at least 1)");
+            o.memoryEvery = *v;
+            memoryEveryGiven = true;
         } else if (name == "--shots") {
             if (value.empty()) return fail(bad);
             o.shotsDir = value;
@@ -145,7 +156,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.screenshot = value;
         } else if (name == "--at") {
             auto v = parseNumber(value);
-            if (!v || *v < 0) return fail("wrong value for --at: \"" + value + "\" (expected game seconds, 0 or more)");
+            if (!v || *v < 0 || *v > detail_cli::kMaxAt) return fail("wrong value for --at: \"" + value + "\" (expected game seconds, from 0 to 3600)");
             o.at = *v;
             atGiven = true;
         } else if (name == "--help") help = true;
@@ -170,6 +181,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (modes > 1) return fail("these options cannot be combined: " + names);
     if (contestsGiven && !autoplay) return fail("--contests only works with --autoplay");
     if (dayEveryGiven && !autoplay) return fail("--day-every only works with --autoplay");
+    if (memoryEveryGiven && !autoplay) return fail("--memory-every only works with --autoplay");
     if (shotsGiven && !autoplay) return fail("--shots only works with --autoplay");
     if (atGiven && o.screenshot.empty()) return fail("--at only works with --screenshot");
 

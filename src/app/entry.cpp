@@ -104,7 +104,7 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
         auto game = detail_entry::start(o);
         if (!game) return 2;
         auto player = makePlayer();
-        const int status = runAutoplay(*game, *player, o.contests, o.shotsDir, out, o.dayEvery);
+        const int status = runAutoplay(*game, *player, o.contests, o.shotsDir, out, o.dayEvery, o.memoryEvery);
         return engine::ExitSignals::exitStatus(status);
     }
     case Mode::Screenshot:

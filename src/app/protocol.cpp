@@ -27,6 +27,54 @@ std::optional<char> hexByte(std::string_view two) {
     return static_cast<char>(digit(two[0]) * 16 + digit(two[1]));
 }
 bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+/// Bytes of the well-formed UTF-8 character at the start of `s` (2 to 4), or
+/// 0 when the bytes there are not one (a stray, cut, overlong or surrogate form).
+size_t utf8Length(std::string_view s) {
+    const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = b(0);
+    size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xbf; // the second byte's range
+    if (lead >= 0xc2 && lead <= 0xdf) n = 2;
+    else if (lead >= 0xe0 && lead <= 0xef) { n = 3; if (lead == 0xe0) lo = 0xa0; if (lead == 0xed) hi = 0x9f; }
+    else if (lead >= 0xf0 && lead <= 0xf4) { n = 4; if (lead == 0xf0) lo = 0x90; if (lead == 0xf4) hi = 0x8f; }
+    else return 0;
+    if (s.size() < n || b(1) < lo || b(1) > hi) return 0;
+    for (size_t i = 2; i < n; ++i)
+        if (b(i) < 0x80 || b(i) > 0xbf) return 0;
+    return n;
+}
+
+/// Appends `text` as one line of UTF-8: control bytes, and bytes that are not
+/// part of a well-formed character, as \xNN; `quoted` also escapes what a
+/// quoted word needs (\" \\ \n \t \r).
+void appendSafe(std::string& out, std::string_view text, bool quoted) {
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            if (const size_t n = utf8Length(text.substr(i))) {
+                out.append(text, i, n);
+                i += n;
+                continue;
+            }
+            appendHex(out, c);
+        } else if (quoted && (c == '"' || c == '\\')) {
+            out += '\\';
+            out += c;
+        } else if (quoted && c == '\n') out += "\\n";
+        else if (quoted && c == '\t') out += "\\t";
+        else if (quoted && c == '\r') out += "\\r";
+        else if (isControl(c)) appendHex(out, c);
+        else out += c;
+        ++i;
+    }
+}
+
+bool isSafe(std::string_view text) {
+    std::string safe;
+    appendSafe(safe, text, false);
+    return safe == text;
+}
 } // namespace detail_protocol
 
 ParsedLine parseLine(std::string_view line) {
@@ -85,22 +133,10 @@ std::string quote(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
     out += '"';
-    for (char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        default:
-            if (detail_protocol::isControl(c)) detail_protocol::appendHex(out, c);
-            else out += c;
-        }
-    }
+    detail_protocol::appendSafe(out, text, true);
     out += '"';
     return out;
 }
-
 
 std::string echo(std::string_view text) {
     const std::string_view head = text.substr(0, kEchoBytes);
@@ -114,18 +150,14 @@ std::string echo(std::string_view text) {
 
 std::string echoWord(std::string_view text) {
     bool plain = text.size() <= kEchoBytes && quoteIfNeeded(text) == text;
-    for (char c : text) plain = plain && !detail_protocol::isControl(c);
-    if (plain) return std::string(text);
+    if (plain && detail_protocol::isSafe(text)) return std::string(text);
     return echo(text);
 }
 
 std::string safeReason(std::string_view reason) {
     constexpr size_t kMax = 6 * kEchoBytes;
     std::string out;
-    for (char c : reason.substr(0, kMax)) {
-        if (detail_protocol::isControl(c)) detail_protocol::appendHex(out, c);
-        else out += c;
-    }
+    detail_protocol::appendSafe(out, reason.substr(0, kMax), false);
     if (reason.size() > kMax) out += "...";
     return out;
 }
@@ -134,7 +166,7 @@ std::string quoteIfNeeded(std::string_view text) {
     bool plain = !text.empty();
     for (char c : text)
         if (c == ' ' || c == '"' || c == '\\' || detail_protocol::isControl(c)) { plain = false; break; }
-    return plain ? std::string(text) : quote(text);
+    return plain && detail_protocol::isSafe(text) ? std::string(text) : quote(text);
 }
 
 std::string formatNumber(double value) {

@@ -29,12 +29,14 @@ std::string quoteIfNeeded(std::string_view text);
 
 /// Bytes of a word that an error line echoes back; the rest is cut.
 inline constexpr size_t kEchoBytes = 64;
-/// A word echoed in an error line: `quote(text)` with every other control byte
-/// as \xNN, cut after `kEchoBytes` bytes as `"abc..." (N bytes)`.
+/// A word echoed in an error line: `quote(text)` with every other control byte,
+/// and every byte that is not part of a well-formed UTF-8 character, as \xNN;
+/// cut after `kEchoBytes` bytes as `"abc..." (N bytes)`.
 std::string echo(std::string_view text);
 /// `echo(text)`, or the text as is when it is a short plain word.
 std::string echoWord(std::string_view text);
-/// An error reason made safe for one line: control bytes as \xNN, cut with
+/// An error reason made safe for one line of UTF-8: control bytes and bytes
+/// outside well-formed characters as \xNN, cut with
 /// "..." after `6 * kEchoBytes` bytes (a last guard behind `echo`).
 std::string safeReason(std::string_view reason);
 

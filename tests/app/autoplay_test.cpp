@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 #include <tuple>
+#include <vector>
 #include <sstream>
 
 #include "app/autoplay.hpp"
@@ -67,6 +68,25 @@ public:
     bool plays() const override { return false; }
     void act(engine::Engine&, AutoplayRun&) override {}
 };
+
+TEST(Autoplay, PrintsTheResidentMemoryEveryNContests) {
+    auto game = started();
+    ScriptedPlayer player;
+    std::ostringstream out;
+    EXPECT_EQ(runAutoplay(*game, player, 5, "", out, 0, 2), 0);
+    std::istringstream lines(out.str());
+    std::vector<int> at;
+    for (std::string line; std::getline(lines, line);) {
+        int contests = 0;
+        unsigned long kib = 0;
+        if (std::sscanf(line.c_str(), "memory: contests=%d rss_kib=%lu", &contests, &kib) != 2) continue;
+        EXPECT_GT(kib, 1024u) << line; // a running game holds more than a mebibyte
+        at.push_back(contests);
+    }
+    EXPECT_EQ(at, (std::vector<int>{2, 4}));
+    // Each sample follows the contest line it counts.
+    EXPECT_LT(out.str().find("contest: 2 "), out.str().find("memory: contests=2 "));
+}
 
 TEST(Autoplay, APlayerThatCannotPlayStopsAtTheBudgetAndFails) {
     auto game = started(0.25f); // an exact step: 2400 frames are 600 s
@@ -217,6 +237,9 @@ TEST(Autoplay, RecordsNobodyTakesStayFew) {
     EXPECT_LE(game.log().all().size(), kAutoplayRecordsKept);
     EXPECT_LE(game.recordingAds()->all().size(), kAutoplayRecordsKept);
     EXPECT_FALSE(game.recordingAds()->all().empty());
+    // Sounds played and scenes loaded in the last frame at most.
+    EXPECT_LE(game.engine().takeAudioEvents().size(), 64u);
+    EXPECT_LE(game.engine().takeLoads().size(), 1u);
 }
 
 } // namespace

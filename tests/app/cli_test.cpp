@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -72,8 +73,8 @@ TEST(CommandLine, BadLinesNameTheOptionOrValue) {
         {"--seed", "--seed needs a value: N"},
         {"--seed -1", "wrong value for --seed: \"-1\" (expected N)"},
         {"--seed 12x", "wrong value for --seed: \"12x\" (expected N)"},
-        {"--dt 0", "wrong value for --dt: \"0\" (expected seconds, more than 0 and at most 1)"},
-        {"--dt fast", "wrong value for --dt: \"fast\" (expected seconds, more than 0 and at most 1)"},
+        {"--dt 0", "wrong value for --dt: \"0\" (expected seconds, from 0.001 to 1)"},
+        {"--dt fast", "wrong value for --dt: \"fast\" (expected seconds, from 0.001 to 1)"},
         {"--clock 2026-02-30T10:00:00", "wrong value for --clock: \"2026-02-30T10:00:00\" (expected YYYY-MM-DDTHH:MM:SS)"},
         {"--clock tomorrow", "wrong value for --clock: \"tomorrow\" (expected YYYY-MM-DDTHH:MM:SS)"},
         {"--ads maybe", "wrong value for --ads: \"maybe\" (expected on|off)"},
@@ -84,7 +85,7 @@ TEST(CommandLine, BadLinesNameTheOptionOrValue) {
         {"--day-every 5", "--day-every only works with --autoplay"},
         {"--shots out", "--shots only works with --autoplay"},
         {"--at 3", "--at only works with --screenshot"},
-        {"--at -1 --screenshot x.png", "wrong value for --at: \"-1\" (expected game seconds, 0 or more)"},
+        {"--at -1 --screenshot x.png", "wrong value for --at: \"-1\" (expected game seconds, from 0 to 3600)"},
         {"--verbose=yes", "--verbose takes no value"},
         {"--autoplay --script s.txt", "these options cannot be combined: --autoplay, --script"},
         {"--check-scenes --scenario a.scn", "these options cannot be combined: --check-scenes, --scenario"},
@@ -92,6 +93,77 @@ TEST(CommandLine, BadLinesNameTheOptionOrValue) {
     for (const auto& [line, error] : cases) {
         const ParseResult r = parseCommandLine(split(line));
         EXPECT_EQ(r.error, error) << line;
+    }
+}
+
+// Every option that takes a value, given none, an empty one, a negative, a
+// huge and a word: a number option refuses all five with one line naming it;
+// a name option (a file, a folder, a scene) takes the last three as names.
+TEST(CommandLine, EveryValueOptionTriedWithMissingEmptyNegativeHugeAndWordValues) {
+    const char* const kValues[] = {"", "-5", "99999999999999999999999", "abc"};
+    struct Case {
+        const char* option;
+        bool takesNames; ///< "-5", the huge number and "abc" are names it takes
+    };
+    const Case cases[] = {
+        {"--script", true},     {"--seed", false},     {"--data-dir", true},    {"--clock", false},
+        {"--dt", false},        {"--scene", true},     {"--ads", false},        {"--scenario", true},
+        {"--contests", false},  {"--day-every", false}, {"--memory-every", false}, {"--shots", true},
+        {"--screenshot", true}, {"--at", false},
+    };
+    const std::string help = helpText();
+    for (const auto& [option, takesNames] : cases) {
+        SCOPED_TRACE(option);
+        EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << "an option this table misses";
+        const ParseResult missing = parseCommandLine({option});
+        EXPECT_EQ(missing.error.rfind(std::string(option) + " needs a value: ", 0), 0u) << missing.error;
+        for (const std::string value : kValues) {
+            SCOPED_TRACE(value);
+            const ParseResult r = parseCommandLine({std::string(option) + "=" + value});
+            const bool taken = takesNames && !value.empty();
+            if (taken) {
+                // Any error left is about combining options, never the value itself.
+                EXPECT_EQ(r.error.find("wrong value"), std::string::npos) << r.error;
+                continue;
+            }
+            EXPECT_EQ(r.error.rfind("wrong value for " + std::string(option) + ": \"" + value + "\" (expected ", 0), 0u)
+                << r.error;
+            EXPECT_EQ(r.error.find('\n'), std::string::npos);
+        }
+    }
+    // Values at the edge of each range: the largest accepted, and one past it.
+    const std::pair<const char*, bool> edges[] = {
+        {"--contests=2147483647", true}, {"--contests=2147483648", false}, {"--seed=18446744073709551616", false},
+        {"--dt=0.001", true},            {"--dt=0.0009", false},          {"--dt=1e-300", false},
+        {"--at=3600", true},             {"--at=3600.5", false},          {"--at=1e300", false},
+        {"--dt=nan", false},             {"--at=inf", false},
+    };
+    for (const auto& [arg, good] : edges) {
+        std::vector<std::string> args{arg};
+        if (std::string(arg).rfind("--contests", 0) == 0) args.push_back("--autoplay");
+        if (std::string(arg).rfind("--at", 0) == 0) args.push_back("--screenshot=x.png");
+        EXPECT_EQ(parseCommandLine(args).ok(), good) << arg;
+    }
+}
+
+// A name that names nothing there: the run says so in one line and stops with 2.
+TEST(CommandLine, ANameThatNamesNothingStopsTheRunWithOneLine) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--script", "no-such-script.txt"}, "runway: cannot read the script \"no-such-script.txt\": No such file or directory"},
+        {{"--headless", "--scene", "NoSuchScene"}, "runway: "},
+        {{"--scenario", "no-such.scn"}, "scenario: cannot read no-such.scn"},
+    };
+    for (const auto& [args, line] : cases) {
+        SCOPED_TRACE(args.back());
+        const ParseResult r = parseCommandLine(args);
+        ASSERT_TRUE(r.ok()) << r.error;
+        std::ostringstream out, err;
+        testing::internal::CaptureStderr();
+        const int status = runApp(r.options, out, err);
+        const std::string all = out.str() + err.str() + testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(all.rfind(line, 0), 0u) << all;
+        EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 1) << all;
     }
 }
 

@@ -57,6 +57,22 @@ TEST(ProtocolLine, QuotedTextsReadBackAsTheSameWord) {
     EXPECT_EQ(quoteIfNeeded("a\x01" "b\x7f"), "\"a\\x01b\\x7f\"");
 }
 
+// Error lines are UTF-8 text: letters of any script pass as they are, bytes
+// that are not part of a well-formed character come out as \xNN.
+TEST(ProtocolLine, EchoesKeepLettersAndEscapeStrayBytes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Zo\xc3\xab", "Zo\xc3\xab"},                          // a two-byte letter
+        {"\xe7\x9d\x80\xf0\x9f\x91\x97", "\xe7\x9d\x80\xf0\x9f\x91\x97"}, // three and four bytes
+        {"a\xff" "b", "\"a\\xffb\""},                             // never in UTF-8
+        {"\xc3", "\"\\xc3\""},                                 // a character cut short
+        {"\xc0\xaf", "\"\\xc0\\xaf\""},                        // an overlong '/'
+        {"\xed\xa0\x80", "\"\\xed\\xa0\\x80\""},               // a surrogate half
+        {"\xf4\x90\x80\x80", "\"\\xf4\\x90\\x80\\x80\""},      // beyond U+10FFFF
+    };
+    for (const auto& [word, want] : cases) EXPECT_EQ(echoWord(word), want) << want;
+    EXPECT_EQ(safeReason("bad \xfe name"), "bad \\xfe name");
+}
+
 TEST(ProtocolNumbers, ShortestFormWithAtMostFourDecimals) {
     const std::pair<double, const char*> cases[] = {
         {0.5, "0.5"},       {-3.36, "-3.36"},     {1, "1"},           {0, "0"},

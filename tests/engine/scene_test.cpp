@@ -134,6 +134,10 @@ TEST(SceneLoad, FaultsNameFileObjectAndCulprit) {
         {R"({"objects": [{"name": "A", "sprite": {"sprite": "NoSuchSprite"}}]})", "/A: unknown sprite \"NoSuchSprite\""},
         {R"({"objects": [{"name": "A", "colour": 1}]})", "/A: unknown key \"colour\""},
         {R"({"objects": [{"name": "A", "prefab": "Missing"}]})", "unknown prefab \"Missing\""},
+        // names from a scene file never reach outside the assets folder
+        {R"({"objects": [{"name": "A", "prefab": "../scenes/Bad"}]})", "bad prefab name \"../scenes/Bad\""},
+        {R"({"objects": [{"name": "A", "prefab": "/etc/passwd"}]})", "bad prefab name \"/etc/passwd\""},
+        {R"({"objects": [{"name": "A", "sprite": {"sprite": "../../etc/passwd"}}]})", "/A: unknown sprite \"../../etc/passwd\""},
         {R"({"objects": [ {"name": "A",, } ]})", "not valid JSON"},
         {R"({"objects": [{"name": "A", "tweens": [{"prop": "scale", "to": [1, 1], "duration": -1}]}]})",
          "/A: \"duration\" must be between 0 and 3600, got -1"},

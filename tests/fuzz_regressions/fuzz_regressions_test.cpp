@@ -27,6 +27,7 @@ const Target kTargets[] = {
     {"protocol", fuzz::protocolLine},
     {"date_time", fuzz::dateTime},
     {"prefs_store", fuzz::prefsStore},
+    {"stored_state", fuzz::storedState},
 };
 
 std::vector<std::filesystem::path> inputsOf(const char* folder) {

@@ -152,6 +152,9 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::open() {
     std::string dirError;
     if (!makeDirs(file_.parent_path(), &dirError)) return fail(OpenStatus::unwritable, dirError);
 
+    // SQLite's own words for a folder in the file's place are "unable to open database file".
+    if (std::error_code ec; fs::is_directory(file_, ec)) return fail(OpenStatus::unwritable, "it is a folder, not a file");
+
     // A file that does not even start like an SQLite file is refused before
     // SQLite touches it (and makes -wal/-shm files beside it).
     if (std::FILE* f = std::fopen(file_.c_str(), "rb")) {

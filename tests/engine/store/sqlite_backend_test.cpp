@@ -402,6 +402,67 @@ TEST(SqlitePrefs, UnwritableDataDirectoryRunsOnMemoryAndRecovers) {
     EXPECT_EQ(openPrefs(dir, nullptr)->getInt("GemsTotal"), 200);
 }
 
+TEST(SqlitePrefs, AFolderInTheStoresPlaceRunsOnMemoryAndIsLeftAlone) {
+    TempDir tmp;
+    fs::create_directory(tmp.path() / "prefs.sqlite");
+    writeFile(tmp.path() / "prefs.sqlite" / "keep.txt", "mine");
+    Log log;
+    std::string message;
+    auto prefs = openPrefs(tmp.path(), &log, &message);
+    EXPECT_NE(message.find((tmp.path() / "prefs.sqlite").string() + " (it is a folder, not a file)"), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos);
+    prefs->setInt("GemsTotal", 40);
+    prefs->commit();
+    EXPECT_TRUE(prefs->failing());
+    EXPECT_EQ(prefs->getInt("GemsTotal"), 40);
+    prefs.reset();
+    EXPECT_EQ(readFile(tmp.path() / "prefs.sqlite" / "keep.txt"), "mine");
+    EXPECT_TRUE(brokenFiles(tmp.path()).empty()) << "a folder is not a broken store to move aside";
+}
+
+// A store that is a link to a file elsewhere (kept on another disk, say) is
+// used through the link; a link to a broken file moves aside as a link, and
+// the file it points to keeps its bytes.
+TEST(SqlitePrefs, AStoreLinkedFromElsewhereIsUsedThroughTheLink) {
+    TempDir tmp;
+    const fs::path elsewhere = tmp.path() / "elsewhere", dir = tmp.path() / "data";
+    {
+        auto prefs = openPrefs(elsewhere, nullptr);
+        prefs->setInt("GemsTotal", 700);
+        prefs->commit();
+    }
+    fs::create_directories(dir);
+    fs::create_symlink(elsewhere / "prefs.sqlite", dir / "prefs.sqlite");
+    {
+        std::string message;
+        auto prefs = openPrefs(dir, nullptr, &message);
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(prefs->getInt("GemsTotal"), 700);
+        prefs->setInt("GemsTotal", 710);
+        prefs->commit();
+        EXPECT_FALSE(prefs->failing());
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "prefs.sqlite"));
+    EXPECT_EQ(openPrefs(elsewhere, nullptr)->getInt("GemsTotal"), 710);
+
+    const std::string garbage(300, '\x5a');
+    writeFile(tmp.path() / "garbage", garbage);
+    fs::remove(dir / "prefs.sqlite");
+    fs::create_symlink(tmp.path() / "garbage", dir / "prefs.sqlite");
+    std::string message;
+    auto prefs = openPrefs(dir, nullptr, &message);
+    EXPECT_NE(message.find("moved it to"), std::string::npos) << message;
+    EXPECT_EQ(readFile(tmp.path() / "garbage"), garbage);
+    const auto broken = brokenFiles(dir);
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_TRUE(fs::is_symlink(broken[0]));
+    prefs->setInt("GemsTotal", 5);
+    prefs->commit();
+    EXPECT_FALSE(prefs->failing());
+    EXPECT_EQ(readFile(tmp.path() / "garbage"), garbage);
+}
+
 /// Runs one test of this executable again as an unprivileged user (root
 /// ignores permissions). Skips when that cannot be done here.
 void runUnprivileged(const std::string& testName) {
