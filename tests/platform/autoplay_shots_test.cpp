@@ -47,8 +47,9 @@ TEST(AutoplayShots, EveryPictureDiffersAndTheRunPrintsTheSame) {
     for (const auto& f : fs::directory_iterator(dir)) pictures[f.path().filename().string()] = bytes(f.path());
     std::map<std::string, int> labels;
     for (const auto& [name, _] : pictures) ++labels[name.substr(3, name.size() - 7)]; // "NN-<label>.png"
-    for (const char* once : {"menu", "modes", "tasks", "chest-room", "contest-1", "contest-2", "contest-3", "end"})
+    for (const char* once : {"profile", "studio", "modes", "tasks", "chest-room", "contest-1", "contest-2", "contest-3", "end"})
         EXPECT_EQ(labels[once], 1) << once;
+    EXPECT_EQ(labels["menu"], 2); // before and after the first-start profile visit
     for (const char* each : {"versus", "styling", "preview", "judging", "result"}) EXPECT_EQ(labels[each], 3) << each;
 
     std::map<std::string, std::string> seen; // contents -> the first file with them
