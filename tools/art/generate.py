@@ -86,17 +86,23 @@ def _gid():
     return "g%d" % _GID[0]
 
 
+def pct(v):
+    """A fraction of the shape's box as a percentage: SDL_image's rasteriser
+    reads a bare gradient number as user-space pixels, not as a fraction."""
+    return f(round(v * 100, 1)) + "%"
+
+
 def lin(stops, x1=0, y1=0, x2=0, y2=1):
     gid = _gid()
     _GRADS[gid] = ('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                   % (gid, f(x1), f(y1), f(x2), f(y2), _stops(stops)))
+                   % (gid, pct(x1), pct(y1), pct(x2), pct(y2), _stops(stops)))
     return "url(#%s)" % gid
 
 
 def rad(stops, cx=0.5, cy=0.5, r=0.5):
     gid = _gid()
     _GRADS[gid] = ('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                   % (gid, f(cx), f(cy), f(r), _stops(stops)))
+                   % (gid, pct(cx), pct(cy), pct(r), _stops(stops)))
     return "url(#%s)" % gid
 
 
