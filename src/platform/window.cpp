@@ -240,6 +240,11 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
             textEntry.sync(engine);
             if (ads && !adsUpdatedByEngine) ads->update(engine.time());
             audio.sync(engine);
+            // The mixer follows the sources themselves; the engine's records of
+            // sounds and loads are for the headless runner, and nobody reads
+            // them here.
+            (void)engine.takeAudioEvents();
+            (void)engine.takeLoads();
         }
 
         shown = drawFrame(renderer, engine, float(outW), float(outH), ads, placer);
