@@ -8,8 +8,10 @@
 // jump table: the tween loop calls easef for tweens of mixed curves, and an
 // indirect jump that changes target from one tween to the next mispredicts
 // far more often than a few direct branches (about 4x slower measured).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC push_options
 #pragma GCC optimize("no-jump-tables")
+#endif
 
 namespace engine {
 
@@ -118,7 +120,9 @@ float easef(Ease e, float t) { return detail_easing::evaluate<float>(e, t); }
 
 } // namespace engine
 
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC pop_options
+#endif
 
 namespace engine {
 
