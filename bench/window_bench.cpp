@@ -36,6 +36,7 @@
 #include "app/game_app.hpp"
 #include "app/runner.hpp"
 #include "engine/services/ads.hpp"
+#include "platform/ads_overlay.hpp"
 #include "platform/renderer.hpp"
 #include "platform/window.hpp"
 
@@ -204,7 +205,8 @@ struct Stage {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<platform::Renderer> renderer;
-    platform::Letterbox box;
+    platform::MrecPlacer placer;
+    float outW = 0, outH = 0;
 
     bool open(const std::string& firstScene) {
         useSoftwareRenderer();
@@ -220,7 +222,8 @@ struct Stage {
         renderer = std::make_unique<platform::Renderer>(sdl);
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl, &w, &h);
-        box = platform::Letterbox::fit(float(w), float(h));
+        outW = float(w);
+        outH = float(h);
         app::AppConfig c;
         c.seed = 5;
         game = std::make_unique<app::GameApp>(c);
@@ -246,7 +249,7 @@ struct Stage {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {}
         game->step();
-        renderer->draw(game->engine(), box, &ads);
+        platform::drawFrame(*renderer, game->engine(), outW, outH, &ads, placer);
         SDL_RenderPresent(sdl);
     }
     std::string scene() { return game->engine().scene() ? game->engine().scene()->name() : std::string(); }

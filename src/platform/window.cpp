@@ -96,17 +96,14 @@ int fail(const WindowOptions& o, std::string why) {
     return 1;
 }
 
-} // namespace detail_window
-
-int runWindow(engine::Engine& engine, const WindowOptions& options) {
-    namespace d = detail_window;
+/// Opens the window and a renderer for it; returns the reason when it cannot.
+std::string open(Sdl& sdl, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // fingers arrive as finger events only
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    d::Sdl sdl;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        return d::fail(options, std::string("cannot open a window: ") + SDL_GetError());
+        return std::string("cannot open a window: ") + SDL_GetError();
     // On X11 the software renderer's frame goes to the window as it is, not
     // through an OpenGL texture: that costs far more where GL itself is
     // drawn in software, and where it is not, the GL renderer is used anyway.
@@ -116,15 +113,134 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(90, options.width), std::max(160, options.height), flags);
-    if (!sdl.window) return d::fail(options, std::string("cannot open a window: ") + SDL_GetError());
+    if (!sdl.window) return std::string("cannot open a window: ") + SDL_GetError();
     SDL_SetWindowMinimumSize(sdl.window, 180, 320);
     sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (sdl.renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && d::glDrawnInSoftware(sdl.renderer)) {
+    if (sdl.renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && glDrawnInSoftware(sdl.renderer)) {
         SDL_DestroyRenderer(sdl.renderer); // unless asked for by name
         sdl.renderer = nullptr;
     }
     if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdl.renderer) return d::fail(options, std::string("cannot draw in the window: ") + SDL_GetError());
+    if (!sdl.renderer) return std::string("cannot draw in the window: ") + SDL_GetError();
+    return {};
+}
+
+/// The renderer's output in pixels, and output pixels per window coordinate
+/// (mouse events come in window coordinates, fingers as fractions).
+struct Output {
+    float w = 0, h = 0, sx = 1, sy = 1;
+    static Output of(const Sdl& sdl) {
+        int outW = 0, outH = 0, winW = 1, winH = 1;
+        SDL_GetRendererOutputSize(sdl.renderer, &outW, &outH);
+        SDL_GetWindowSize(sdl.window, &winW, &winH);
+        return {float(outW), float(outH), float(outW) / float(std::max(1, winW)), float(outH) / float(std::max(1, winH))};
+    }
+};
+
+/// The player's mouse, fingers, wheel and keys, routed to the adverts and the
+/// game as the last frame drawn laid them out.
+class Input {
+public:
+    Input(engine::Engine& e, engine::SimulatedAds* ads, SDL_Window* window, bool fullscreen)
+        : engine_(e), ads_(ads), window_(window), pointer_(e, ads), fullscreen_(fullscreen) {}
+
+    /// Handles one event; false when the player closes the window.
+    bool handle(const SDL_Event& ev, const AdLayout& shown, const Output& out) {
+        switch (ev.type) {
+        case SDL_QUIT: return false;
+        case SDL_KEYDOWN: key(ev.key); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+                pointer_.press(shown, float(ev.button.x) * out.sx, float(ev.button.y) * out.sy);
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which != SDL_TOUCH_MOUSEID && (ev.motion.state & SDL_BUTTON_LMASK))
+                pointer_.move(shown, float(ev.motion.x) * out.sx, float(ev.motion.y) * out.sy);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+                pointer_.release(shown, float(ev.button.x) * out.sx, float(ev.button.y) * out.sy);
+            break;
+        case SDL_MOUSEWHEEL: wheel(ev.wheel, shown, out); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: touch(ev.type, ev.tfinger, shown, out); break;
+        default: break;
+        }
+        return true;
+    }
+
+private:
+    void key(const SDL_KeyboardEvent& k) {
+        if (k.repeat) return;
+        if (k.keysym.sym == SDLK_ESCAPE) {
+            // The phone's back button: it closes a full-screen advert, as its
+            // close button would, else the game goes back.
+            if (ads_ && ads_->blocksInput()) ads_->close();
+            else engine_.pressBack();
+        } else if (k.keysym.sym == SDLK_F11) {
+            fullscreen_ = !fullscreen_;
+            SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        }
+    }
+
+    void wheel(const SDL_MouseWheelEvent& w, const AdLayout& shown, const Output& out) {
+        if (w.which == SDL_TOUCH_MOUSEID || w.y == 0) return;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        const float x = float(mx) * out.sx, y = float(my) * out.sy;
+        if (!shown.picture.contains(x, y)) return;
+        const float notches = float(w.direction == SDL_MOUSEWHEEL_FLIPPED ? -w.y : w.y);
+        engine_.wheel(shown.picture.toCanvas(x, y), notches);
+    }
+
+    // The first finger down is the pointer; others are ignored until it lifts
+    // (the engine has one pointer).
+    void touch(Uint32 type, const SDL_TouchFingerEvent& f, const AdLayout& shown, const Output& out) {
+        const float x = f.x * out.w, y = f.y * out.h;
+        if (type == SDL_FINGERDOWN && !fingerDown_) {
+            fingerDown_ = true;
+            finger_ = f.fingerId;
+            pointer_.press(shown, x, y);
+        } else if (fingerDown_ && f.fingerId == finger_) {
+            if (type == SDL_FINGERMOTION) {
+                pointer_.move(shown, x, y);
+            } else if (type == SDL_FINGERUP) {
+                fingerDown_ = false;
+                pointer_.release(shown, x, y);
+            }
+        }
+    }
+
+    engine::Engine& engine_;
+    engine::SimulatedAds* ads_;
+    SDL_Window* window_;
+    Pointer pointer_;
+    SDL_FingerID finger_ = 0;
+    bool fingerDown_ = false;
+    bool fullscreen_;
+};
+
+/// What the frame just drawn tells the caller.
+FrameInfo frameInfo(uint64_t frames, const Sdl& sdl, const AdLayout& shown, const Output& out, bool paused,
+                    const Renderer& renderer, const MixerAudio& audio) {
+    FrameInfo fi;
+    fi.frame = frames;
+    fi.windowId = SDL_GetWindowID(sdl.window);
+    fi.adverts = shown.scaled(1 / out.sx, 1 / out.sy);
+    fi.picture = fi.adverts.picture;
+    fi.paused = paused;
+    fi.itemsDrawn = renderer.itemsDrawn();
+    fi.soundOpen = audio.isOpen();
+    return fi;
+}
+
+} // namespace detail_window
+
+int runWindow(engine::Engine& engine, const WindowOptions& options) {
+    namespace d = detail_window;
+    d::Sdl sdl;
+    if (std::string why = d::open(sdl, options); !why.empty()) return d::fail(options, std::move(why));
     IMG_Init(IMG_INIT_PNG);
 
     Renderer renderer(sdl.renderer);
@@ -138,10 +254,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
 
     engine::SimulatedAds* ads = options.ads ? options.ads : dynamic_cast<engine::SimulatedAds*>(&engine.ads());
     const bool adsUpdatedByEngine = ads == dynamic_cast<engine::SimulatedAds*>(&engine.ads());
-    d::Pointer pointer(engine, ads);
-    SDL_FingerID finger = 0;
-    bool fingerDown = false;
-    bool fullscreen = options.fullscreen;
+    d::Input input(engine, ads, sdl.window, options.fullscreen);
     TextEntry textEntry;
     textEntry.sync(engine);
     WindowPause pause;
@@ -156,73 +269,14 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     uint64_t frames = 0;
     bool running = true;
     while (running && !engine.quitRequested()) {
-        int outW = 0, outH = 0, winW = 1, winH = 1;
-        SDL_GetRendererOutputSize(sdl.renderer, &outW, &outH);
-        SDL_GetWindowSize(sdl.window, &winW, &winH);
-        const float sx = float(outW) / float(std::max(1, winW)), sy = float(outH) / float(std::max(1, winH));
-        if (shown.full.w != float(outW) || shown.full.h != float(outH))
-            shown = AdLayout::of(float(outW), float(outH), ads && ads->enabled());
+        const d::Output out = d::Output::of(sdl);
+        if (shown.full.w != out.w || shown.full.h != out.h) shown = AdLayout::of(out.w, out.h, ads && ads->enabled());
 
         SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
+        while (running && SDL_PollEvent(&ev)) {
             pause.event(ev);
             if (textEntry.handle(engine, ev)) continue;
-            switch (ev.type) {
-            case SDL_QUIT: running = false; break;
-            case SDL_KEYDOWN:
-                if (ev.key.keysym.sym == SDLK_ESCAPE) {
-                    // The phone's back button: it closes a full-screen advert, as its
-                    // close button would, else the game goes back.
-                    if (ev.key.repeat) break;
-                    if (ads && ads->blocksInput()) ads->close();
-                    else engine.pressBack();
-                } else if (ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) {
-                    fullscreen = !fullscreen;
-                    SDL_SetWindowFullscreen(sdl.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-                    pointer.press(shown, float(ev.button.x) * sx, float(ev.button.y) * sy);
-                break;
-            case SDL_MOUSEMOTION:
-                if (ev.motion.which != SDL_TOUCH_MOUSEID && (ev.motion.state & SDL_BUTTON_LMASK))
-                    pointer.move(shown, float(ev.motion.x) * sx, float(ev.motion.y) * sy);
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-                    pointer.release(shown, float(ev.button.x) * sx, float(ev.button.y) * sy);
-                break;
-            case SDL_MOUSEWHEEL:
-                if (ev.wheel.which != SDL_TOUCH_MOUSEID && ev.wheel.y != 0) {
-                    int mx = 0, my = 0;
-                    SDL_GetMouseState(&mx, &my);
-                    if (!shown.picture.contains(float(mx) * sx, float(my) * sy)) break;
-                    const float notches = float(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y);
-                    engine.wheel(shown.picture.toCanvas(float(mx) * sx, float(my) * sy), notches);
-                }
-                break;
-            // Touch: the first finger down is the pointer; others are ignored
-            // until it lifts (the engine has one pointer).
-            case SDL_FINGERDOWN:
-                if (!fingerDown) {
-                    fingerDown = true;
-                    finger = ev.tfinger.fingerId;
-                    pointer.press(shown, ev.tfinger.x * float(outW), ev.tfinger.y * float(outH));
-                }
-                break;
-            case SDL_FINGERMOTION:
-                if (fingerDown && ev.tfinger.fingerId == finger)
-                    pointer.move(shown, ev.tfinger.x * float(outW), ev.tfinger.y * float(outH));
-                break;
-            case SDL_FINGERUP:
-                if (fingerDown && ev.tfinger.fingerId == finger) {
-                    fingerDown = false;
-                    pointer.release(shown, ev.tfinger.x * float(outW), ev.tfinger.y * float(outH));
-                }
-                break;
-            default: break;
-            }
+            running = input.handle(ev, shown, out);
         }
         if (!running) break;
 
@@ -247,21 +301,12 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
             (void)engine.takeLoads();
         }
 
-        shown = drawFrame(renderer, engine, float(outW), float(outH), ads, placer);
+        shown = drawFrame(renderer, engine, out.w, out.h, ads, placer);
         SDL_RenderPresent(sdl.renderer);
         ++frames;
 
-        if (options.onFrame) {
-            FrameInfo fi;
-            fi.frame = frames;
-            fi.windowId = SDL_GetWindowID(sdl.window);
-            fi.adverts = shown.scaled(1 / sx, 1 / sy);
-            fi.picture = fi.adverts.picture;
-            fi.paused = paused;
-            fi.itemsDrawn = renderer.itemsDrawn();
-            fi.soundOpen = audio.isOpen();
-            if (!options.onFrame(fi)) running = false;
-        }
+        if (options.onFrame && !options.onFrame(d::frameInfo(frames, sdl, shown, out, paused, renderer, audio)))
+            running = false;
         if (options.maxFrames && frames >= options.maxFrames) running = false;
         pacer.setRefreshRate(d::refreshRate(sdl.window)); // the window may have moved to another display
         if (running) sleepSeconds(pacer.afterPresent(double(SDL_GetPerformanceCounter()) / freq));
