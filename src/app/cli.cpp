@@ -64,11 +64,124 @@ bool plainStem(const std::string& s) {
 
 } // namespace detail_cli
 
-ParseResult parseCommandLine(const std::vector<std::string>& args) {
-    ParseResult r;
-    Options& o = r.options;
+namespace detail_cli {
+
+/// Which options the command line gave, beyond what `Options` holds.
+struct Given {
     bool help = false, version = false, autoplay = false, checkScenes = false;
-    bool dayEveryGiven = false, memoryEveryGiven = false, contestsGiven = false, shotsGiven = false, atGiven = false, scriptGiven = false;
+    bool dayEvery = false, memoryEvery = false, contests = false, shots = false, at = false, script = false;
+};
+
+/// A whole number of at least 1 for `name`, or the reason it is not.
+std::string countInto(int& out, const std::string& name, const std::string& value) {
+    auto v = parseInt(value);
+    if (!v || *v < 1) return "wrong value for " + name + ": \"" + value + "\" (expected a whole number of at least 1)";
+    out = *v;
+    return {};
+}
+
+/// Applies one option with its value; returns the reason when the value is wrong.
+std::string apply(const OptionDoc& doc, const std::string& value, Options& o, Given& g) {
+    const std::string name = doc.name;
+    const std::string bad = "wrong value for " + name + ": \"" + value + "\" (expected " + (doc.value ? doc.value : "") + ")";
+    if (name == "--headless") o.headless = true;
+    else if (name == "--script") {
+        if (value.empty()) return bad;
+        o.script = value;
+        g.script = true;
+    } else if (name == "--seed") {
+        auto v = parseUnsigned(value);
+        if (!v) return bad;
+        o.seed = *v;
+    } else if (name == "--data-dir") {
+        if (value.empty()) return bad;
+        o.dataDir = value;
+    } else if (name == "--clock") {
+        if (!engine::DateTime::parseIso(value)) return bad;
+        o.clock = value;
+    } else if (name == "--dt") {
+        auto v = parseNumber(value);
+        // A step too small to move the clock would leave a run's time budget unreachable.
+        if (!v || *v < kMinDt || *v > 1) return "wrong value for --dt: \"" + value + "\" (expected seconds, from 0.001 to 1)";
+        o.dt = static_cast<float>(*v);
+    } else if (name == "--scene") {
+        if (!plainStem(value)) return "wrong value for --scene: \"" + value + "\" (expected a scene name: letters, digits, _ and -)";
+        o.scene = value;
+    } else if (name == "--ads") {
+        if (value == "on") o.adsOn = true;
+        else if (value == "off") o.adsOn = false;
+        else return bad;
+    } else if (name == "--verbose") o.verbose = true;
+    else if (name == "--check-scenes") g.checkScenes = true;
+    else if (name == "--scenario") {
+        if (value.empty()) return bad;
+        o.scenarioFile = value;
+    } else if (name == "--autoplay") g.autoplay = true;
+    else if (name == "--contests") {
+        g.contests = true;
+        return countInto(o.contests, name, value);
+    } else if (name == "--day-every") {
+        g.dayEvery = true;
+        return countInto(o.dayEvery, name, value);
+    } else if (name == "--memory-every") {
+        g.memoryEvery = true;
+        return countInto(o.memoryEvery, name, value);
+    } else if (name == "--shots") {
+        if (value.empty()) return bad;
+        o.shotsDir = value;
+        g.shots = true;
+    } else if (name == "--screenshot") {
+        if (value.empty()) return bad;
+        o.screenshot = value;
+    } else if (name == "--at") {
+        auto v = parseNumber(value);
+        if (!v || *v < 0 || *v > kMaxAt) return "wrong value for --at: \"" + value + "\" (expected game seconds, from 0 to 3600)";
+        o.at = *v;
+        g.at = true;
+    } else if (name == "--help") g.help = true;
+    else if (name == "--version") g.version = true;
+    return {};
+}
+
+/// Picks the run's mode from the options given; returns the reason when they
+/// do not go together.
+std::string chooseMode(Options& o, const Given& g) {
+    int modes = 0;
+    std::string names;
+    auto count = [&](bool on, const char* n) {
+        if (!on) return;
+        names += names.empty() ? n : std::string(", ") + n;
+        ++modes;
+    };
+    count(g.checkScenes, "--check-scenes");
+    count(!o.scenarioFile.empty(), "--scenario");
+    count(g.autoplay, "--autoplay");
+    count(!o.screenshot.empty(), "--screenshot");
+    count(g.script, "--script");
+    if (modes > 1) return "these options cannot be combined: " + names;
+    if (g.contests && !g.autoplay) return "--contests only works with --autoplay";
+    if (g.dayEvery && !g.autoplay) return "--day-every only works with --autoplay";
+    if (g.memoryEvery && !g.autoplay) return "--memory-every only works with --autoplay";
+    if (g.shots && !g.autoplay) return "--shots only works with --autoplay";
+    if (g.at && o.screenshot.empty()) return "--at only works with --screenshot";
+
+    if (g.checkScenes) o.mode = Mode::CheckScenes;
+    else if (!o.scenarioFile.empty()) o.mode = Mode::Scenario;
+    else if (g.autoplay) o.mode = Mode::Autoplay;
+    else if (!o.screenshot.empty()) o.mode = Mode::Screenshot;
+    else if (o.headless || g.script) o.mode = Mode::Headless;
+    else o.mode = Mode::Window;
+    if (o.mode == Mode::Headless && o.script.empty()) o.script.assign(1, '-'); // not = "-": GCC 12 warns falsely (-Wrestrict) on that in Release
+    if (o.mode != Mode::Window) o.headless = true;
+    return {};
+}
+
+} // namespace detail_cli
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    namespace d = detail_cli;
+    ParseResult r;
+    d::Given given;
     auto fail = [&r](std::string msg) {
         r.error = std::move(msg);
         return r;
@@ -84,7 +197,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 inlineValue = true;
             }
         }
-        const detail_cli::OptionDoc* doc = detail_cli::findOption(name);
+        const d::OptionDoc* doc = d::findOption(name);
         if (!doc) {
             if (name.rfind("-", 0) == 0) return fail("unknown option " + name + " (see --help)");
             return fail("unexpected argument \"" + name + "\" (see --help)");
@@ -97,102 +210,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (inlineValue) {
             return fail(name + " takes no value");
         }
-        const std::string bad = "wrong value for " + name + ": \"" + value + "\" (expected " +
-                                (doc->value ? doc->value : "") + ")";
-        if (name == "--headless") o.headless = true;
-        else if (name == "--script") {
-            if (value.empty()) return fail(bad);
-            o.script = value;
-            scriptGiven = true;
-        } else if (name == "--seed") {
-            auto v = parseUnsigned(value);
-            if (!v) return fail(bad);
-            o.seed = *v;
-        } else if (name == "--data-dir") {
-            if (value.empty()) return fail(bad);
-            o.dataDir = value;
-        } else if (name == "--clock") {
-            if (!engine::DateTime::parseIso(value)) return fail(bad);
-            o.clock = value;
-        } else if (name == "--dt") {
-            auto v = parseNumber(value);
-            // A step too small to move the clock would leave a run's time budget unreachable.
-            if (!v || *v < detail_cli::kMinDt || *v > 1) return fail("wrong value for --dt: \"" + value + "\" (expected seconds, from 0.001 to 1)");
-            o.dt = static_cast<float>(*v);
-        } else if (name == "--scene") {
-            if (!detail_cli::plainStem(value)) return fail("wrong value for --scene: \"" + value + "\" (expected a scene name: letters, digits, _ and -)");
-            o.scene = value;
-        } else if (name == "--ads") {
-            if (value == "on") o.adsOn = true;
-            else if (value == "off") o.adsOn = false;
-            else return fail(bad);
-        } else if (name == "--verbose") o.verbose = true;
-        else if (name == "--check-scenes") checkScenes = true;
-        else if (name == "--scenario") {
-            if (value.empty()) return fail(bad);
-            o.scenarioFile = value;
-        } else if (name == "--autoplay") autoplay = true;
-        else if (name == "--contests") {
-            auto v = parseInt(value);
-            if (!v || *v < 1) return fail("wrong value for --contests: \"" + value + "\" (expected a whole number of at least 1)");
-            o.contests = *v;
-            contestsGiven = true;
-        } else if (name == "--day-every") {
-            auto v = parseInt(value);
-            if (!v || *v < 1) return fail("wrong value for --day-every: \"" + value + "\" (expected a whole number of at least 1)");
-            o.dayEvery = *v;
-            dayEveryGiven = true;
-        } else if (name == "--memory-every") {
-            auto v = parseInt(value);
-            if (!v || *v < 1) return fail("wrong value for --memory-every: \"" + value + "\" (expected a whole number of at least 1)");
-            o.memoryEvery = *v;
-            memoryEveryGiven = true;
-        } else if (name == "--shots") {
-            if (value.empty()) return fail(bad);
-            o.shotsDir = value;
-            shotsGiven = true;
-        } else if (name == "--screenshot") {
-            if (value.empty()) return fail(bad);
-            o.screenshot = value;
-        } else if (name == "--at") {
-            auto v = parseNumber(value);
-            if (!v || *v < 0 || *v > detail_cli::kMaxAt) return fail("wrong value for --at: \"" + value + "\" (expected game seconds, from 0 to 3600)");
-            o.at = *v;
-            atGiven = true;
-        } else if (name == "--help") help = true;
-        else if (name == "--version") version = true;
+        if (std::string why = d::apply(*doc, value, r.options, given); !why.empty()) return fail(std::move(why));
     }
 
-    if (help) { o.mode = Mode::Help; return r; }
-    if (version) { o.mode = Mode::Version; return r; }
-
-    int modes = 0;
-    std::string names;
-    auto count = [&](bool on, const char* n) {
-        if (!on) return;
-        names += names.empty() ? n : std::string(", ") + n;
-        ++modes;
-    };
-    count(checkScenes, "--check-scenes");
-    count(!o.scenarioFile.empty(), "--scenario");
-    count(autoplay, "--autoplay");
-    count(!o.screenshot.empty(), "--screenshot");
-    count(scriptGiven, "--script");
-    if (modes > 1) return fail("these options cannot be combined: " + names);
-    if (contestsGiven && !autoplay) return fail("--contests only works with --autoplay");
-    if (dayEveryGiven && !autoplay) return fail("--day-every only works with --autoplay");
-    if (memoryEveryGiven && !autoplay) return fail("--memory-every only works with --autoplay");
-    if (shotsGiven && !autoplay) return fail("--shots only works with --autoplay");
-    if (atGiven && o.screenshot.empty()) return fail("--at only works with --screenshot");
-
-    if (checkScenes) o.mode = Mode::CheckScenes;
-    else if (!o.scenarioFile.empty()) o.mode = Mode::Scenario;
-    else if (autoplay) o.mode = Mode::Autoplay;
-    else if (!o.screenshot.empty()) o.mode = Mode::Screenshot;
-    else if (o.headless || scriptGiven) o.mode = Mode::Headless;
-    else o.mode = Mode::Window;
-    if (o.mode == Mode::Headless && o.script.empty()) o.script.assign(1, '-'); // not = "-": GCC 12 warns falsely (-Wrestrict) on that in Release
-    if (o.mode != Mode::Window) o.headless = true;
+    if (given.help) { r.options.mode = Mode::Help; return r; }
+    if (given.version) { r.options.mode = Mode::Version; return r; }
+    if (std::string why = d::chooseMode(r.options, given); !why.empty()) return fail(std::move(why));
     return r;
 }
 
