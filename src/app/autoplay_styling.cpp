@@ -77,6 +77,11 @@ private:
     Object* chooseItem(engine::Engine& e);
     bool wearing(int n, const Object* button) const;
     ContestResult judgedContest(engine::Engine& e) const;
+    // The steps that take more than a tap.
+    void arrive(engine::Engine& e, AutoplayRun& run);     ///< plans the contest's categories
+    void tapItem(engine::Engine& e, AutoplayRun& run);    ///< takes an item of the open panel
+    void watchVideo(engine::Engine& e, AutoplayRun& run); ///< waits for a video's unlock or refusal
+    void judge(engine::Engine& e, AutoplayRun& run);      ///< takes the rewards or finishes the contest
 
     Step step_ = Step::Arrive;
     game::MakeupDressup_Script* controller_ = nullptr;
@@ -157,6 +162,93 @@ ContestResult StylingPlayer::judgedContest(engine::Engine& e) const {
     return r;
 }
 
+void StylingPlayer::arrive(engine::Engine& e, AutoplayRun& run) {
+    const auto& c = *controller_;
+    // The stage start shows the category bar once the model is in place.
+    if (!visible(c.mainpanelbuttons)) return;
+    mode_ = game::GameManager::Instance().ThemeName;
+    rng_.seed(contestSeed(run.seed(), run.contestsDone())); // each contest its own, repeatable choices
+    gemsBefore_ = game::Gems(e).balance();
+    spent_ = 0;
+    plan_ = {0, rng_() % 2 ? 5 : 6, rng_() % 2 ? 1 : 2};
+    for (int extra : {3, 4, 7, 8, 9})
+        if (rng_() % 4 == 0) plan_.push_back(extra);
+    for (int wanted : taskCategories(e)) // what the day's tasks ask to wear
+        if (std::find(plan_.begin(), plan_.end(), wanted) == plan_.end()) plan_.push_back(wanted);
+    step_ = Step::Category;
+}
+
+void StylingPlayer::tapItem(engine::Engine& e, AutoplayRun& run) {
+    Object* b = ++tries_ > 6 ? nullptr : chooseItem(e);
+    if (!b) { // nothing this player can take here: the next category
+        plan_.pop_front();
+        step_ = Step::Category;
+        return;
+    }
+    const std::string tag = b->tag;
+    const int gems = game::Gems(e).balance();
+    const int price = game::priceOf(b);
+    e.click(b);
+    if (tag == "buy") {
+        if (game::Gems(e).balance() < gems) {
+            run.note("bought " + b->name() + " for " + std::to_string(gems - game::Gems(e).balance()) +
+                     " gems");
+            spent_ += price;
+        }
+        target_ = b;
+        step_ = Step::Bought;
+        after(e, 0.6);
+    } else if (tag == "reward") {
+        target_ = b;
+        videoSince_ = e.time();
+        step_ = Step::Video;
+        after(e, 0.1);
+    } else {
+        if (wearing(plan_.front(), b)) plan_.pop_front();
+        step_ = Step::Category;
+        after(e, 0.4);
+    }
+}
+
+void StylingPlayer::watchVideo(engine::Engine& e, AutoplayRun& run) {
+    const auto& c = *controller_;
+    if (visible(c.NoVideoPanel)) {
+        run.note("no video for " + (target_ ? target_->name() : std::string("an item")));
+        e.click(engine::childOf(c.NoVideoPanel, 1)); // its OK button
+        videoRefused_ = true;
+        target_ = nullptr;
+        step_ = Step::Item;
+        after(e, 0.8);
+    } else if (target_ && target_->tag != "reward") {
+        run.note("unlocked " + target_->name() + " with a video");
+        e.click(target_);
+        if (wearing(plan_.front(), target_)) plan_.pop_front();
+        target_ = nullptr;
+        step_ = Step::Category;
+        after(e, 0.4);
+    } else if (e.time() - videoSince_ > 12) { // the video ended without its reward
+        videoRefused_ = true;
+        target_ = nullptr;
+        step_ = Step::Item;
+    }
+}
+
+void StylingPlayer::judge(engine::Engine& e, AutoplayRun& run) {
+    const auto& c = *controller_;
+    if (!visible(c.NextButton)) return;
+    // The rewards come first, as a person takes them, when the result
+    // screen's player is there to finish the contest.
+    if (Object* rewards = engine::descend(c.NextButton, "RewardsControl"); takesRewards_ && visible(rewards)) {
+        run.holdContest(judgedContest(e));
+        run.screenshot("judging");
+        e.click(rewards);
+    } else {
+        run.finishContest(judgedContest(e));
+        if (run.contestsDone() < run.contestsWanted()) e.click(c.NextButton);
+    }
+    step_ = Step::Done;
+}
+
 void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
     engine::Scene* scene = e.scene();
     if (!scene || !isStylingScene(scene->name())) {
@@ -173,21 +265,7 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
     auto& c = *controller_;
 
     switch (step_) {
-    case Step::Arrive: {
-        // The stage start shows the category bar once the model is in place.
-        if (!visible(c.mainpanelbuttons)) return;
-        mode_ = game::GameManager::Instance().ThemeName;
-        rng_.seed(contestSeed(run.seed(), run.contestsDone())); // each contest its own, repeatable choices
-        gemsBefore_ = game::Gems(e).balance();
-        spent_ = 0;
-        plan_ = {0, rng_() % 2 ? 5 : 6, rng_() % 2 ? 1 : 2};
-        for (int extra : {3, 4, 7, 8, 9})
-            if (rng_() % 4 == 0) plan_.push_back(extra);
-        for (int wanted : taskCategories(e)) // what the day's tasks ask to wear
-            if (std::find(plan_.begin(), plan_.end(), wanted) == plan_.end()) plan_.push_back(wanted);
-        step_ = Step::Category;
-        return;
-    }
+    case Step::Arrive: arrive(e, run); return;
     case Step::Category:
         if (plan_.empty()) {
             step_ = Step::Preview;
@@ -198,38 +276,7 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
         step_ = Step::Item;
         after(e, 0.7); // the panel's switch
         return;
-    case Step::Item: {
-        Object* b = ++tries_ > 6 ? nullptr : chooseItem(e);
-        if (!b) { // nothing this player can take here: the next category
-            plan_.pop_front();
-            step_ = Step::Category;
-            return;
-        }
-        const std::string tag = b->tag;
-        const int gems = game::Gems(e).balance();
-        const int price = game::priceOf(b);
-        e.click(b);
-        if (tag == "buy") {
-            if (game::Gems(e).balance() < gems) {
-                run.note("bought " + b->name() + " for " + std::to_string(gems - game::Gems(e).balance()) +
-                         " gems");
-                spent_ += price;
-            }
-            target_ = b;
-            step_ = Step::Bought;
-            after(e, 0.6);
-        } else if (tag == "reward") {
-            target_ = b;
-            videoSince_ = e.time();
-            step_ = Step::Video;
-            after(e, 0.1);
-        } else {
-            if (wearing(plan_.front(), b)) plan_.pop_front();
-            step_ = Step::Category;
-            after(e, 0.4);
-        }
-        return;
-    }
+    case Step::Item: tapItem(e, run); return;
     case Step::Bought:
         // A bought item is worn by the next tap; a refused purchase leaves it locked.
         if (target_ && target_->tag != "buy") e.click(target_);
@@ -242,27 +289,7 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
         target_ = nullptr;
         after(e, 0.4);
         return;
-    case Step::Video:
-        if (visible(c.NoVideoPanel)) {
-            run.note("no video for " + (target_ ? target_->name() : std::string("an item")));
-            e.click(engine::childOf(c.NoVideoPanel, 1)); // its OK button
-            videoRefused_ = true;
-            target_ = nullptr;
-            step_ = Step::Item;
-            after(e, 0.8);
-        } else if (target_ && target_->tag != "reward") {
-            run.note("unlocked " + target_->name() + " with a video");
-            e.click(target_);
-            if (wearing(plan_.front(), target_)) plan_.pop_front();
-            target_ = nullptr;
-            step_ = Step::Category;
-            after(e, 0.4);
-        } else if (e.time() - videoSince_ > 12) { // the video ended without its reward
-            videoRefused_ = true;
-            target_ = nullptr;
-            step_ = Step::Item;
-        }
-        return;
+    case Step::Video: watchVideo(e, run); return;
     case Step::Preview:
         run.screenshot("styling");
         e.click(c.PreviewButton);
@@ -286,20 +313,7 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
         }
         step_ = Step::Judging;
         return;
-    case Step::Judging:
-        if (!visible(c.NextButton)) return;
-        // The rewards come first, as a person takes them, when the result
-        // screen's player is there to finish the contest.
-        if (Object* rewards = engine::descend(c.NextButton, "RewardsControl"); takesRewards_ && visible(rewards)) {
-            run.holdContest(judgedContest(e));
-            run.screenshot("judging");
-            e.click(rewards);
-        } else {
-            run.finishContest(judgedContest(e));
-            if (run.contestsDone() < run.contestsWanted()) e.click(c.NextButton);
-        }
-        step_ = Step::Done;
-        return;
+    case Step::Judging: judge(e, run); return;
     case Step::Done:
         return;
     }
