@@ -339,13 +339,12 @@ SpriteCache::Variant* SpriteCache::rasterise(engine::Sprite sprite, File& f, con
     return nullptr;
 }
 
-std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float* crop, float screenW, float screenH) {
-    if (!sprite || sprite->file.empty()) return std::nullopt;
+SpriteCache::File* SpriteCache::fileFor(engine::Sprite sprite) {
     const std::string& path = sprite->file;
     auto fit = files_.find(std::string_view(path));
     if (fit == files_.end()) fit = files_.emplace(path, File{}).first;
     File& f = fit->second;
-    if (f.failed) return std::nullopt;
+    if (f.failed) return nullptr;
     if (!f.read) {
         f.read = true;
         f.svg = std::filesystem::path(sprite->file).extension() == ".svg";
@@ -353,34 +352,62 @@ std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float
             f.failed = true;
             ++stats_.failures;
             std::fprintf(stderr, "runway: cannot read sprite %s\n", path.c_str());
-            return std::nullopt;
+            return nullptr;
         }
         if (f.svg) fixGradientUnits(f.bytes);
     }
+    return &f;
+}
+
+SpriteTexture SpriteCache::textureOf(const Variant& v, const File& f, const int box[4], int natW, int natH) {
+    SpriteTexture out{v.texture, v.src, v.u0, v.v0, v.u1, v.v1, v.opaque, v.flat, v.color};
+    if (!f.svg) {
+        // A PNG keeps its natural size; the crop box selects a part of it.
+        const float kx = float(v.src.w) / natW, ky = float(v.src.h) / natH;
+        out.src = SDL_Rect{int(std::lround(box[0] * kx)), int(std::lround(box[1] * ky)),
+                           int(std::lround(box[2] * kx)), int(std::lround(box[3] * ky))};
+    }
+    return out;
+}
+
+bool SpriteCache::steadyAt(File& f, const int box[4], int exactW) {
+    std::erase_if(f.seen, [&](const File::Seen& s) { return s.lastFrame + 2 < frame_; });
+    File::Seen* seen = nullptr;
+    for (auto& s : f.seen)
+        if (s.width == exactW && std::equal(s.crop, s.crop + 4, box)) { seen = &s; break; }
+    if (!seen) {
+        f.seen.push_back(File::Seen{{box[0], box[1], box[2], box[3]}, exactW, frame_, 1});
+        return false;
+    }
+    if (seen->lastFrame != frame_) {
+        seen->frames = seen->lastFrame + 1 == frame_ ? seen->frames + 1 : 1;
+        seen->lastFrame = frame_;
+    }
+    if (seen->frames < kSteadyFrames) return false;
+    std::erase_if(f.seen, [&](const File::Seen& s) { return &s == seen; });
+    return true;
+}
+
+std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float* crop, float screenW, float screenH) {
+    if (!sprite || sprite->file.empty()) return std::nullopt;
+    File* file = fileFor(sprite);
+    if (!file) return std::nullopt;
+    File& f = *file;
     const int natW = std::max(1, sprite->width), natH = std::max(1, sprite->height);
     int box[4] = {0, 0, natW, natH};
     const bool cropped = crop && crop[2] > 0 && crop[3] > 0;
     if (cropped) for (int i = 0; i < 4; ++i) box[i] = int(std::lround(crop[i]));
     const float* cropArg = cropped ? crop : nullptr;
-
-    auto result = [&](const Variant& v) {
-        SpriteTexture out{v.texture, v.src, v.u0, v.v0, v.u1, v.v1, v.opaque, v.flat, v.color};
-        if (!f.svg) {
-            // A PNG keeps its natural size; the crop box selects a part of it.
-            const float kx = float(v.src.w) / natW, ky = float(v.src.h) / natH;
-            out.src = SDL_Rect{int(std::lround(box[0] * kx)), int(std::lround(box[1] * ky)),
-                               int(std::lround(box[2] * kx)), int(std::lround(box[3] * ky))};
-        }
-        return out;
+    auto result = [&](const Variant& v) { return textureOf(v, f, box, natW, natH); };
+    auto hit = [&](Variant& v) {
+        touch(v);
+        ++stats_.hits;
+        return result(v);
     };
     auto sameBox = [&](const int* c) { return std::equal(c, c + 4, box); };
 
     if (!f.svg) {
-        for (auto& v : f.variants) {
-            touch(v);
-            ++stats_.hits;
-            return result(v);
-        }
+        if (!f.variants.empty()) return hit(f.variants.front());
         Variant* v = rasterise(sprite, f, box, nullptr, 0, false);
         if (!v) return std::nullopt;
         return result(*v);
@@ -395,11 +422,7 @@ std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float
     if (stepW > limit) stepW = std::max(8, int(std::floor(limit)));
 
     for (auto& v : f.variants)
-        if (v.exact && (v.width == exactW || v.width == exactW + 1) && sameBox(v.crop)) {
-            touch(v);
-            ++stats_.hits;
-            return result(v);
-        }
+        if (v.exact && (v.width == exactW || v.width == exactW + 1) && sameBox(v.crop)) return hit(v);
     Variant* step = nullptr;
     for (auto& v : f.variants)
         if (!v.exact && v.width == stepW && sameBox(v.crop)) { step = &v; break; }
@@ -408,28 +431,11 @@ std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float
         if (!step) return std::nullopt;
         return result(*step);
     }
-    touch(*step);
-    ++stats_.hits;
-    if (exactW == stepW) return result(*step);
+    const SpriteTexture stepTexture = hit(*step);
     // A region that stays at one size gets a texture of exactly that size.
-    std::erase_if(f.seen, [&](const File::Seen& s) { return s.lastFrame + 2 < frame_; });
-    File::Seen* seen = nullptr;
-    for (auto& s : f.seen)
-        if (s.width == exactW && std::equal(s.crop, s.crop + 4, box)) { seen = &s; break; }
-    if (!seen) {
-        File::Seen s{{box[0], box[1], box[2], box[3]}, exactW, frame_, 1};
-        f.seen.push_back(s);
-        return result(*step);
-    }
-    if (seen->lastFrame != frame_) {
-        seen->frames = seen->lastFrame + 1 == frame_ ? seen->frames + 1 : 1;
-        seen->lastFrame = frame_;
-    }
-    if (seen->frames < kSteadyFrames) return result(*step);
-    const SpriteTexture fallback = result(*step);
-    std::erase_if(f.seen, [&](const File::Seen& s) { return &s == seen; });
+    if (exactW == stepW || !steadyAt(f, box, exactW)) return stepTexture;
     Variant* exact = rasterise(sprite, f, box, cropArg, exactW, true);
-    return exact ? result(*exact) : fallback;
+    return exact ? result(*exact) : stepTexture;
 }
 
 } // namespace platform

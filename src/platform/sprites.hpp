@@ -113,6 +113,12 @@ private:
     };
     /// Frames a region must keep its exact size before it gets its own texture.
     static constexpr int kSteadyFrames = 6;
+    /// The sprite's file entry, read on first use; null when it cannot be read.
+    File* fileFor(engine::Sprite sprite);
+    static SpriteTexture textureOf(const Variant& v, const File& f, const int box[4], int natW, int natH);
+    /// Notes that the region was drawn `exactW` wide this frame; true once it
+    /// has been for kSteadyFrames frames in a row.
+    bool steadyAt(File& f, const int box[4], int exactW);
     Variant* rasterise(engine::Sprite sprite, File& f, const int box[4], const float* crop, int width, bool exact);
     void touch(Variant& v);
     void evict();
