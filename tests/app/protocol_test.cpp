@@ -44,7 +44,7 @@ TEST(ProtocolLine, SplitsWordsQuotesEscapesAndComments) {
 }
 
 TEST(ProtocolLine, QuotedTextsReadBackAsTheSameWord) {
-    for (std::string s : {"plain", "two words", "say \"hi\"", "a\\b", "line\nbreak", "", "bell\x07" "del\x7f", "\x01\x1f"}) {
+    for (std::string s : {"plain", "two words", "say \"hi\"", "a\\b", "line\nbreak", "", "bell\x07" "del\x7f", "\x01\x1f", "caf\xc3\xa9", "cut \xc3", "\xff"}) {
         const ParsedLine p = parseLine("x " + quote(s));
         ASSERT_EQ(p.words.size(), 2u) << s;
         EXPECT_EQ(p.words[1], s);
@@ -53,8 +53,11 @@ TEST(ProtocolLine, QuotedTextsReadBackAsTheSameWord) {
     EXPECT_EQ(quoteIfNeeded("Play Button"), "\"Play Button\"");
     EXPECT_EQ(quoteIfNeeded("Say \"hi\""), "\"Say \\\"hi\\\"\"");
     EXPECT_EQ(quoteIfNeeded(""), "\"\"");
-    // an answer never carries a raw control byte
+    // an answer never carries a raw control byte, nor a byte outside a
+    // well-formed UTF-8 character; whole characters pass as they are
     EXPECT_EQ(quoteIfNeeded("a\x01" "b\x7f"), "\"a\\x01b\\x7f\"");
+    EXPECT_EQ(quoteIfNeeded("caf\xc3\xa9"), "caf\xc3\xa9");
+    EXPECT_EQ(quoteIfNeeded("x\xff"), "\"x\\xff\"");
 }
 
 // Error lines are UTF-8 text: letters of any script pass as they are, bytes
