@@ -15,10 +15,19 @@ namespace platformtest {
 namespace {
 
 std::filesystem::path outDir() {
-    // one folder per process: test runs at the same time never share a file
-    auto d = std::filesystem::temp_directory_path() / ("runway-platform-shots-" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    return d;
+    // One folder per process, so test runs at the same time never share a
+    // file; it goes when the process ends.
+    struct Folder {
+        std::filesystem::path path;
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder{std::filesystem::temp_directory_path() /
+                               ("runway-platform-shots-" + std::to_string(getpid()))};
+    std::filesystem::create_directories(folder.path);
+    return folder.path;
 }
 
 SDL_Surface* loadArgb(const std::filesystem::path& p) {
