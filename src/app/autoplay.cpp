@@ -97,10 +97,11 @@ int runAutoplay(GameApp& app, Player& player, int contests, const std::string& s
     AutoplayRun run(app, out, contests, shotsDir);
     // Nobody takes the log lines or the advert records in an autoplay run:
     // keep a few recent ones, so that memory stays flat over long runs.
-    // The audio and load records are dropped every frame (below).
     app.log().setLimit(kAutoplayRecordsKept);
     if (engine::RecordingAds* ads = app.recordingAds()) ads->setLimit(kAutoplayRecordsKept);
     engine::Engine& e = app.engine();
+    // Nobody plays the recorded sounds or reads the loads: they are not kept.
+    e.recordsEvents = false;
     const double budget = kAutoplaySecondsPerContest * contests;
     if (!player.plays())
         run.note("the player \"" + player.name() + "\" cannot play the game yet: running frames until the budget of " +
@@ -120,10 +121,6 @@ int runAutoplay(GameApp& app, Player& player, int contests, const std::string& s
             if (engine::FakeLocalClock* clock = app.fakeClock()) clock->advance(86400);
         }
         app.step();
-        // Nobody plays the recorded sounds or reads the loads: the engine's own
-        // cap would keep thousands of them, naming objects long destroyed.
-        (void)e.takeAudioEvents();
-        (void)e.takeLoads();
     }
     if (run.contestsDone() < contests) {
         const std::string why = engine::ExitSignals::requested() ? "stopped by a signal"

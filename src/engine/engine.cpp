@@ -13,8 +13,8 @@
 namespace engine {
 
 namespace detail_engine {
-/// The recorded lists are for whoever takes them (the headless runner); where
-/// nobody does (the window, autoplay) they keep only the recent past.
+/// The recorded lists are for whoever takes them (the headless runner); one
+/// that is not taken keeps only the recent past.
 template <class T> void keepRecent(std::vector<T>& v) {
     constexpr size_t kMax = 4096;
     if (v.size() >= kMax) v.erase(v.begin(), v.begin() + long(kMax / 2));
@@ -171,8 +171,10 @@ std::optional<std::string> Engine::loadSceneNow(const std::string& name) {
     }
     destroySceneNow(scene_);
     scene_ = std::move(fresh);
-    detail_engine::keepRecent(loads_);
-    loads_.push_back({time_, name});
+    if (recordsEvents) {
+        detail_engine::keepRecent(loads_);
+        loads_.push_back({time_, name});
+    }
     // Behaviours built by the loader register now, in file order.
     scene_->forEach([this](Object* o) {
         for (auto& b : o->behaviours_) registerBehaviour(b.get());
@@ -354,8 +356,10 @@ void Engine::playAudio(Object* o) {
     if (!a) return;
     a->playing = true;
     a->position = 0;
-    detail_engine::keepRecent(audioEvents_);
-    audioEvents_.push_back({time_, true, o, o->name()});
+    if (recordsEvents) {
+        detail_engine::keepRecent(audioEvents_);
+        audioEvents_.push_back({time_, true, o, o->name()});
+    }
     if (audioOut_) audioOut_->play(*o, *a);
 }
 
@@ -363,8 +367,10 @@ void Engine::stopAudio(Object* o) {
     auto* a = audioOf(o);
     if (!a) return;
     a->playing = false;
-    detail_engine::keepRecent(audioEvents_);
-    audioEvents_.push_back({time_, false, o, o->name()});
+    if (recordsEvents) {
+        detail_engine::keepRecent(audioEvents_);
+        audioEvents_.push_back({time_, false, o, o->name()});
+    }
     if (audioOut_) audioOut_->stop(*o, *a);
 }
 

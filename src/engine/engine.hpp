@@ -190,6 +190,10 @@ public:
     void playAudio(Object* o);
     void stopAudio(Object* o);
     std::vector<AudioEvent> takeAudioEvents();
+    /// Whether played and stopped sounds and scene loads are recorded for
+    /// `takeAudioEvents` / `takeLoads` (the headless runner reads them); a
+    /// front end that never takes them (the window, the autoplay) turns it off.
+    bool recordsEvents = true;
     void playParticles(Object* o);
     void stopParticles(Object* o);
 

@@ -51,10 +51,17 @@ std::vector<std::string> SceneLoader::sceneNames() const {
     return out;
 }
 
+namespace detail_scene_loader {
+/// Scene names come from data and the command line: only plain file stems
+/// name a file, never a path.
+bool plainName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+} // namespace detail_scene_loader
+
 std::filesystem::path SceneLoader::sceneFile(const std::string& name) const {
-    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name.find("..") != std::string::npos)
-        return {};
+    if (!detail_scene_loader::plainName(name)) return {};
     std::error_code ec;
     auto p = scenesDir() / (name + ".json");
     if (std::filesystem::is_regular_file(p, ec)) return p;
@@ -89,9 +96,7 @@ bool SceneLoader::compiled(const std::string& name) const {
 }
 
 bool SceneLoader::build(Engine& engine, const std::string& name, Scene& into, std::string& error) {
-    // Scene names come from data and the command line: keep them to plain file stems.
-    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name.find("..") != std::string::npos) {
+    if (!detail_scene_loader::plainName(name)) {
         error = "bad scene name \"" + name + "\"";
         return false;
     }

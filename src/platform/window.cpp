@@ -249,8 +249,15 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     audio.adopt(engine);
     struct Detach {
         engine::Engine& e;
-        ~Detach() { e.setAudioOut(nullptr); }
-    } detach{engine};
+        bool recorded;
+        ~Detach() {
+            e.setAudioOut(nullptr);
+            e.recordsEvents = recorded;
+        }
+    } detach{engine, engine.recordsEvents};
+    // The mixer follows the sources themselves; the engine's records of sounds
+    // and loads are for the headless runner, and nobody reads them here.
+    engine.recordsEvents = false;
 
     engine::SimulatedAds* ads = options.ads ? options.ads : dynamic_cast<engine::SimulatedAds*>(&engine.ads());
     const bool adsUpdatedByEngine = ads == dynamic_cast<engine::SimulatedAds*>(&engine.ads());
@@ -294,11 +301,6 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
             textEntry.sync(engine);
             if (ads && !adsUpdatedByEngine) ads->update(engine.time());
             audio.sync(engine);
-            // The mixer follows the sources themselves; the engine's records of
-            // sounds and loads are for the headless runner, and nobody reads
-            // them here.
-            (void)engine.takeAudioEvents();
-            (void)engine.takeLoads();
         }
 
         shown = drawFrame(renderer, engine, out.w, out.h, ads, placer);
