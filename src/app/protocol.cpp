@@ -70,10 +70,19 @@ void appendSafe(std::string& out, std::string_view text, bool quoted) {
     }
 }
 
+/// Whether `text` is one line of UTF-8 as it stands (appendSafe would copy it unchanged).
 bool isSafe(std::string_view text) {
-    std::string safe;
-    appendSafe(safe, text, false);
-    return safe == text;
+    for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            if (isControl(text[i])) return false;
+            ++i;
+        } else if (const size_t n = utf8Length(text.substr(i))) {
+            i += n;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 } // namespace detail_protocol
 
