@@ -10,7 +10,9 @@
 #include "engine/services/link_settings_file.hpp"
 #include "engine/store/sqlite_backend.hpp"
 #include "game/register.hpp"
-#ifdef RUNWAY_HAS_PLATFORM
+#if defined(RUNWAY_HAS_PLATFORM) && defined(__EMSCRIPTEN__)
+#include "platform/web/browser_links.hpp"
+#elif defined(RUNWAY_HAS_PLATFORM)
 #include "platform/link_opener.hpp"
 #endif
 
@@ -60,7 +62,9 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
         auto ads = std::make_unique<engine::SimulatedAds>(config_.adsOn);
         simulatedAds_ = ads.get();
         ads_ = std::move(ads);
-#ifdef RUNWAY_HAS_PLATFORM
+#if defined(RUNWAY_HAS_PLATFORM) && defined(__EMSCRIPTEN__)
+        links_ = std::make_unique<platform::BrowserLinks>(&log_); // a new tab
+#elif defined(RUNWAY_HAS_PLATFORM)
         links_ = std::make_unique<platform::XdgLinks>(&log_);
 #else
         links_ = std::make_unique<engine::RecordingLinks>(&log_); // no desktop without the front end

@@ -4,6 +4,7 @@
 // in places of their own (see AdLayout).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -44,6 +45,33 @@ struct WindowOptions {
     std::function<bool(const FrameInfo&)> onFrame;
     /// Receives the reason when the window cannot open.
     std::string* error = nullptr;
+};
+
+/// The window and its frame loop, one frame at a time: the desktop's
+/// `runWindow` calls `step()` in a loop and sleeps between frames as
+/// `sleepAfter()` says; a browser calls `step()` from its animation frame.
+class WindowLoop {
+public:
+    /// Opens the window; `error()` tells why when it could not.
+    WindowLoop(engine::Engine& engine, const WindowOptions& options);
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    /// Empty when the window is open.
+    const std::string& error() const;
+    /// One frame: input, `engine.frame(dt)`, draw and present. False once
+    /// the player has closed the window, the game asked to quit, `onFrame`
+    /// said stop or `maxFrames` were drawn (no frame ran then).
+    bool step();
+    /// Seconds to wait after the last step before the next one, for one
+    /// frame per display refresh.
+    double sleepAfter() const;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> s_;
 };
 
 /// Opens the window and runs the frame loop until the player closes it or

@@ -97,6 +97,7 @@ void Prefs::commit() {
         return;
     }
     if (backend_->write(pending_)) {
+        ++writes_;
         if (failing_) {
             failing_ = false;
             store_detail::notice(log_, "prefs: the preference store " + backend_->location() +

@@ -75,6 +75,9 @@ public:
     size_t pendingCount() const { return pending_.size(); }
     /// True while the last commit could not write its changes.
     bool failing() const { return failing_; }
+    /// Commits that wrote changes to the backend so far (a front end that
+    /// must copy the store elsewhere after a write watches it).
+    uint64_t writes() const { return writes_; }
     PrefsBackend* backend() const { return backend_.get(); }
     const std::map<std::string, PrefValue, std::less<>>& all() const { return values_; }
 
@@ -84,6 +87,7 @@ private:
     std::map<std::string, PrefValue, std::less<>> values_;
     std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
     bool failing_ = false;
+    uint64_t writes_ = 0;
 };
 
 } // namespace engine
