@@ -27,8 +27,13 @@ runway_web_lib(SDL2_ttf::SDL2_ttf libSDL2_ttf.a SDL2::SDL2 freetype)
 runway_web_lib(SDL2_mixer::SDL2_mixer libSDL2_mixer.a SDL2::SDL2)
 
 # C++ exceptions (the JSON reader throws) in every object and at the link.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Timed sequences hand over to one another by tail calls (an awaited
+# sequence resumes its parent): WebAssembly's tail calls, which current
+# browsers have. The older C++ library's coroutines warn of their future.
+add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions -mtail-call)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+add_link_options($<$<CONFIG:Release>:-O2>)
 
 # The page's files: runway.js, runway.wasm and runway.data (the assets and the
 # fonts at the paths the game reads them from), beside index.html.
@@ -37,16 +42,19 @@ function(runway_web_page target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME runway SUFFIX ".js"
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
   set(dejavu /usr/share/fonts/truetype/dejavu)
+  # What SDL's own browser code calls on the page (its sound's start, its
+  # callbacks); a file, as the names' "$" would not pass CMake's link line.
+  file(WRITE ${CMAKE_BINARY_DIR}/web-link.rsp "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
   target_link_options(${target} PRIVATE
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sSTACK_SIZE=1MB -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,IDBFS,addRunDependency,removeRunDependency
     -sEXPORTED_FUNCTIONS=_main,_runway_scene,_runway_frames,_runway_rect,_runway_pref,_runway_type,_runway_erase
-    -sFORCE_FILESYSTEM=1 -lidbfs.js -lGL
-    --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js
-    --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets
-    --preload-file ${dejavu}/DejaVuSans.ttf@${dejavu}/DejaVuSans.ttf
-    --preload-file ${dejavu}/DejaVuSans-Bold.ttf@${dejavu}/DejaVuSans-Bold.ttf
-    --exclude-file "*.md")
+    -sFORCE_FILESYSTEM=1 -lidbfs.js -lGL @${CMAKE_BINARY_DIR}/web-link.rsp
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${dejavu}/DejaVuSans.ttf@${dejavu}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${dejavu}/DejaVuSans-Bold.ttf@${dejavu}/DejaVuSans-Bold.ttf"
+    "SHELL:--exclude-file *.md")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/page/index.html

@@ -1,8 +1,6 @@
 // runway in a browser tab. The page turns its address's query into a command
 // line (web/pre.js): the window game on the page's canvas, or the built-in
 // player (`?autoplay=3&seed=5`), which prints its lines to the console.
-#include <emscripten.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,8 +15,6 @@
 #include "platform/window.hpp"
 
 namespace {
-
-EM_JS(void, syncStore, (), { if (Module.runwaySync) Module.runwaySync(); });
 
 bool screenshot(engine::Engine& e, const std::string& file, std::string& error) {
     return platform::renderScreenshot(e, file, 540, 960, &error);
@@ -56,6 +52,6 @@ int main(int argc, char** argv) {
         return window(*game, parsed.options);
     }
     const int status = app::runApp(parsed.options, std::cout, std::cerr);
-    syncStore(); // an autoplay on the page's store leaves it written
+    platform::syncPageStore(); // an autoplay on the page's store leaves it written
     return status;
 }

@@ -72,6 +72,8 @@ int runInPage(engine::Engine& engine, const engine::Prefs& prefs, WindowOptions 
     return 0;
 }
 
+void syncPageStore() { detail_page::syncStore(); }
+
 } // namespace platform
 
 // What the page and its tests ask of the running game.

@@ -21,4 +21,8 @@ namespace platform {
 /// `Module.runwayKeyboard(on)` when typing starts or ends.
 int runInPage(engine::Engine& engine, const engine::Prefs& prefs, WindowOptions options);
 
+/// Asks the page to copy the store to the browser's storage (after a run
+/// that wrote it without the frame loop: the autoplay).
+void syncPageStore();
+
 } // namespace platform
