@@ -48,7 +48,7 @@ function(runway_web_page target)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,IDBFS,addRunDependency,removeRunDependency
-    -sEXPORTED_FUNCTIONS=_main,_runway_scene,_runway_frames,_runway_rect,_runway_pref,_runway_type,_runway_erase
+    -sEXPORTED_FUNCTIONS=_main,_runway_scene,_runway_frames,_runway_rect,_runway_time,_runway_scene_since,_runway_hold,_runway_pref,_runway_type,_runway_erase
     -sFORCE_FILESYSTEM=1 -lidbfs.js -lGL @${CMAKE_BINARY_DIR}/web-link.rsp
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"

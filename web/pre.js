@@ -3,7 +3,7 @@
 // IndexedDB, and a text field that raises a phone's keyboard while the game
 // takes typing.
 (function () {
-  // ?autoplay=N&seed=S&ads=off&clock=YYYY-MM-DDTHH:MM:SS: the game checks the values as it checks
+  // ?autoplay=N&seed=S&ads=off&clock=YYYY-MM-DDTHH:MM:SS&dt=SECONDS: the game checks the values as it checks
   // its command line, and says what is wrong.
   const query = new URLSearchParams(window.location.search);
   const args = [];
@@ -14,6 +14,7 @@
   if (query.has("seed")) args.push("--seed=" + query.get("seed"));
   if (query.has("ads")) args.push("--ads=" + query.get("ads"));
   if (query.has("clock")) args.push("--clock=" + query.get("clock"));
+  if (query.has("dt")) args.push("--dt=" + query.get("dt")); // a fixed frame step: a repeatable run
   args.push("--data-dir=/data");
   Module["arguments"] = args;
 
@@ -97,9 +98,11 @@
     field.setAttribute("aria-label", "name");
     field.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0;font-size:16px";
     document.body.appendChild(field);
+    // between a real key's down and up its text comes as a key event
     field.addEventListener("keydown", function (e) {
       keys = !(e.keyCode === 229 || e.key === "Unidentified" || e.isComposing);
     });
+    field.addEventListener("keyup", function () { keys = false; });
     field.addEventListener("input", function (e) {
       const now = field.value;
       if (!keys || e.isComposing) {
@@ -108,7 +111,6 @@
         for (let k = same; k < before.length; ++k) Module.ccall("runway_erase", null, [], []);
         if (now.length > same) Module.ccall("runway_type", null, ["string"], [now.slice(same).replace(/\u00a0/g, " ")]);
       }
-      keys = false;
       before = now;
       if (!e.isComposing && (now.length < FILLER.length / 2 || now.length > FILLER.length * 2)) {
         field.value = before = FILLER;

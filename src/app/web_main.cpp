@@ -25,9 +25,12 @@ engine::TextMetrics* fonts() {
     return f.ready() ? &f : nullptr;
 }
 
-int window(app::GameApp& game, const app::Options&) {
+bool fixedStep = false; // the page asked for a fixed frame step (?dt=)
+
+int window(app::GameApp& game, const app::Options& options) {
     platform::WindowOptions w;
     w.ads = game.simulatedAds();
+    if (fixedStep) w.fixedDt = options.dt;
     return platform::runInPage(game.engine(), game.prefs(), std::move(w));
 }
 
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
         std::cerr << "runway: " << parsed.error << '\n';
         return 2;
     }
+    for (const std::string& a : args) fixedStep = fixedStep || a.rfind("--dt", 0) == 0;
     app::setScreenshotHook(&screenshot);
     app::setWindowHook(&window);
     app::setTextMetricsHook(&fonts);

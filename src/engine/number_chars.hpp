@@ -3,24 +3,35 @@
 // std::to_chars / std::from_chars where the C++ library has them for floating
 // point, else the C library's conversions held to the same forms (the
 // browser build's older library has only the integer ones).
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-/// The C library's way to `shortestText`, for libraries without std::to_chars of floats.
+/// The C library's way to `shortestText`, for libraries without std::to_chars
+/// of floats: the fewest significant digits that read back as the same float,
+/// written plainly or with an exponent, whichever is shorter (plainly on a tie).
 inline std::string shortestTextPortable(float v) {
-    char buf[48];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, double(v));
-        if (std::strtof(buf, nullptr) == v) break;
+    if (!std::isfinite(v)) return v != v ? "nan" : v < 0 ? "-inf" : "inf";
+    char sci[48], fixed[64];
+    int digits = 1;
+    for (; digits < 9; ++digits) {
+        std::snprintf(sci, sizeof sci, "%.*e", digits - 1, double(v));
+        if (std::strtof(sci, nullptr) == v) break;
     }
-    return buf;
+    std::snprintf(sci, sizeof sci, "%.*e", digits - 1, double(v));
+    const char* e = std::strchr(sci, 'e');
+    const int exponent = e ? std::atoi(e + 1) : 0;
+    std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, digits - 1 - exponent), double(v));
+    return std::strlen(fixed) <= std::strlen(sci) ? fixed : sci;
 }
 
 /// The C library's way to `readDecimal`, for libraries without std::from_chars of floats.

@@ -329,7 +329,7 @@ bool WindowLoop::step() {
     const Uint64 now = SDL_GetPerformanceCounter();
     float dt = s.frames == 0 ? 1.f / 60 : float(double(now - s.last) / s.freq);
     s.last = now;
-    dt = std::clamp(dt, 0.f, options.maxDt);
+    dt = options.fixedDt > 0 ? options.fixedDt : std::clamp(dt, 0.f, options.maxDt);
     // Behind a full-screen advert, minimised or without focus, no game
     // frame runs and the sound holds; the adverts count on real time.
     if (ads) ads->runOnClock(double(now) / s.freq);

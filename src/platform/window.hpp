@@ -39,6 +39,9 @@ struct WindowOptions {
     engine::SimulatedAds* ads = nullptr;
     /// Longest frame step fed to the engine, seconds.
     float maxDt = 0.1f;
+    /// When above 0, every frame steps the game by exactly this much instead
+    /// of the real frame time: a run as repeatable as a headless one.
+    float fixedDt = 0;
     /// Stop after this many frames (0: until the player quits).
     uint64_t maxFrames = 0;
     /// Called after each frame is presented; returning false closes the window.

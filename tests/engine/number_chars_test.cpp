@@ -12,15 +12,13 @@ namespace number_chars_test {
 // where the C++ library lacks the floating-point ones: they must agree.
 TEST(NumberChars, PortableShortestTextMatchesTheStandardOne) {
     for (float v : {0.f, -0.f, 1.f, 0.5f, -3.36f, 0.1f, 1.f / 3, 2.f / 3, 1e20f, 1e-20f, 123456789.f, 16777217.f,
-                    3.4028235e38f, 1.17549435e-38f, 1e-45f, 0.3f, 7.0001f, 540.f, -1080.25f,
-                    std::numeric_limits<float>::infinity()}) {
+                    3.4028235e38f, 1.17549435e-38f, 1e-45f, 0.3f, 7.0001f, 540.f, -1080.25f, 1e5f, 1e6f,
+                    1234567.f, 100.f, 0.001f, 0.0001f, 1.5e-5f, 9.5f, 99.99f,
+                    std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
         char buf[48];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
         const std::string want(buf, r.ptr);
-        const std::string got = engine::shortestTextPortable(v);
-        // The same value back, in as few significant digits (the exponent may be written differently).
-        EXPECT_EQ(std::strtof(got.c_str(), nullptr), v) << got;
-        EXPECT_LE(got.size(), want.size() + 2) << got << " vs " << want;
+        EXPECT_EQ(engine::shortestTextPortable(v), want);
     }
 }
 

@@ -87,37 +87,54 @@ async function autoplay(page, lines) {
 
 describe("the page on a desktop browser", () => {
   test("draws the menu as the desktop build does", async () => {
-    // The desktop's shot of the menu once its intro is over, and the page's
-    // own at about the same game time; the shine particles and the models'
-    // idle motion make the only differences.
-    const shot = join(scratch, "menu-desktop.png");
-    execFileSync(desktop, ["--screenshot", shot, "--at", "9", "--seed", "5", "--ads", "off"]);
-    const { context, page, lines } = await open("?ads=off&seed=5");
+    // The page's menu once its intro is over, run at the headless run's fixed
+    // frame step and held still on one frame, and the desktop build's
+    // headless shot of that same frame. The window draws a sprite that keeps
+    // its size from a texture of exactly that size after a few frames, so
+    // the desktop draws the frames before it too. What differs is the shine
+    // particles (drawn from the random source, which the window's own parts
+    // draw from too), the models' outlines where they sway, and the texts'
+    // glyph edges (this FreeType is built without its extras).
+    const { context, page, lines } = await open("?ads=off&seed=5&dt=0.016666668");
     await waitForScene(page, "MainMenu");
-    await page.waitForTimeout(4000);
-    const web = await page.locator("#canvas").screenshot();
+    await page.waitForFunction(() => Module.ccall("runway_time", "number", [], []) > 9, null, { timeout: 30000 });
+    await page.evaluate(() => Module.ccall("runway_hold", null, ["number"], [1]));
+    const at = await page.evaluate(() => Module.ccall("runway_time", "number", [], []));
+    const web = (await page.locator("#canvas").screenshot()).toString("base64");
+    const frames = Math.round(at * 60), before = 12;
+    const shot = join(scratch, "menu-desktop.png"), warm = join(scratch, "warm.png");
+    const script = [`frames ${frames - before}`];
+    for (let i = 0; i < before; ++i) script.push(`screenshot ${warm}`, "frames 1");
+    script.push(`screenshot ${shot}`, "time");
+    const answers = execFileSync(desktop, ["--headless", "--script", "-", "--seed", "5", "--ads", "off"],
+      { input: script.join("\n") + "\n", encoding: "utf8" }).trim().split("\n");
+    assert.equal(answers.filter((a) => a.startsWith("error")).length, 0, answers.join("\n"));
+    assert.ok(Math.abs(Number(answers.at(-1).split(" ")[1]) - at) < 1e-3, `desktop at ${answers.at(-1)}, page at ${at}`);
     const diff = await page.evaluate(async ([a, b]) => {
+      const W = 540, H = 960;
       const load = async (b64) => {
         const img = new Image();
         img.src = "data:image/png;base64," + b64;
         await img.decode();
         const c = document.createElement("canvas");
-        c.width = 540; c.height = 960;
+        c.width = W; c.height = H;
         const g = c.getContext("2d");
-        g.drawImage(img, 0, 0, 540, 960);
-        return g.getImageData(0, 0, 540, 960).data;
+        g.imageSmoothingQuality = "high";
+        g.drawImage(img, 0, 0, W, H);
+        return g.getImageData(0, 0, W, H).data;
       };
       const [p, q] = [await load(a), await load(b)];
       let far = 0, sum = 0;
       for (let i = 0; i < p.length; i += 4) {
         const d = Math.max(Math.abs(p[i] - q[i]), Math.abs(p[i + 1] - q[i + 1]), Math.abs(p[i + 2] - q[i + 2]));
         sum += d;
-        if (d > 48) ++far;
+        if (d > 40) ++far;
       }
       return { far: far / (p.length / 4), mean: sum / (p.length / 4) };
-    }, [readFileSync(shot).toString("base64"), web.toString("base64")]);
-    console.log(`figure: menu pixels far from the desktop shot ${(100 * diff.far).toFixed(2)} % (mean difference ${diff.mean.toFixed(2)})`);
-    assert.ok(diff.far < 0.04 && diff.mean < 6, `the page's menu differs from the desktop's: ${JSON.stringify(diff)}`);
+    }, [readFileSync(shot).toString("base64"), web]);
+    console.log(`figure: menu pixels far from the desktop shot ${(100 * diff.far).toFixed(2)} % ` +
+      `(mean difference ${diff.mean.toFixed(2)} of 255, at ${at.toFixed(3)} s)`);
+    assert.ok(diff.far < 0.025 && diff.mean < 2.5, `the page's menu differs from the desktop's: ${JSON.stringify(diff)}`);
     assert.deepEqual(lines.filter((l) => /error/i.test(l)), []);
     await context.close();
   });

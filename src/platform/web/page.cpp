@@ -31,6 +31,8 @@ struct Page {
     uint64_t frames = 0;
     uint64_t writesSynced = 0;
     bool typing = false;
+    const engine::Scene* scene = nullptr;
+    double sceneSince = 0;   ///< game time of the frame that loaded the current scene
     std::string answer;      ///< the last text handed to the page
 };
 
@@ -44,6 +46,10 @@ void frame(void*) {
         return;
     }
     if (p.frames == 1) firstFrameDrawn();
+    if (p.engine.scene() != p.scene) {
+        p.scene = p.engine.scene();
+        p.sceneSince = p.engine.time();
+    }
     if (p.prefs.writes() != p.writesSynced) {
         p.writesSynced = p.prefs.writes();
         syncStore();
@@ -59,7 +65,7 @@ void frame(void*) {
 
 int runInPage(engine::Engine& engine, const engine::Prefs& prefs, WindowOptions options) {
     namespace d = detail_page;
-    d::page = new d::Page{engine, prefs, nullptr, {}, 0, prefs.writes(), false, {}};
+    d::page = new d::Page{engine, prefs, nullptr, {}, 0, prefs.writes(), false, engine.scene(), engine.time(), {}};
     options.onFrame = [user = std::move(options.onFrame)](const FrameInfo& f) {
         d::page->picture = f.picture;
         d::page->frames = f.frame;
@@ -85,6 +91,20 @@ EMSCRIPTEN_KEEPALIVE const char* runway_scene() {
     if (!page || !page->engine.scene()) return "";
     page->answer = page->engine.scene()->name();
     return page->answer.c_str();
+}
+
+/// The game's time, seconds.
+EMSCRIPTEN_KEEPALIVE double runway_time() { return platform::detail_page::page ? platform::detail_page::page->engine.time() : 0; }
+
+/// The game time at which the current scene was loaded.
+EMSCRIPTEN_KEEPALIVE double runway_scene_since() { return platform::detail_page::page ? platform::detail_page::page->sceneSince : 0; }
+
+/// Holds the game still on its last frame drawn (1), or lets it go on (0):
+/// a picture of an exact moment.
+EMSCRIPTEN_KEEPALIVE void runway_hold(int hold) {
+    if (!platform::detail_page::page) return;
+    if (hold) emscripten_pause_main_loop();
+    else emscripten_resume_main_loop();
 }
 
 /// Frames drawn so far.
