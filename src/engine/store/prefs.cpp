@@ -1,5 +1,6 @@
 #include "engine/store/prefs.hpp"
 
+#include <charconv>
 #include <cstdio>
 
 #include "engine/services/log.hpp"
@@ -29,6 +30,8 @@ bool MemoryPrefsBackend::write(const std::map<std::string, std::optional<PrefVal
 Prefs::Prefs(std::unique_ptr<PrefsBackend> backend, Log* log) : backend_(std::move(backend)), log_(log) {
     if (backend_) {
         values_ = backend_->loadAll();
+        // What could be read of a damaged store goes into the fresh one.
+        if (backend_->takeStartedAfresh()) rewriteAll();
         // An unwritable store was reported when it was opened; the next line
         // is the one saying that it works again.
         failing_ = !backend_->writable();
@@ -37,6 +40,7 @@ Prefs::Prefs(std::unique_ptr<PrefsBackend> backend, Log* log) : backend_(std::mo
 
 Prefs::~Prefs() {
     try {
+        if (backend_ && !pending_.empty()) backend_->retryNow();
         commit();
     } catch (...) {
         // A destructor must not throw; the failure line was already written.
@@ -47,6 +51,19 @@ int32_t Prefs::getInt(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return 0;
     if (const int32_t* v = std::get_if<int32_t>(&it->second)) return *v;
+    // A text under an integer key (another program, a hand edit): a whole
+    // number is read as that number, anything else is reported once.
+    const std::string& text = std::get<std::string>(it->second);
+    int32_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return value;
+    if (reportedTexts_.insert(std::string(key)).second) {
+        std::string shown = text.substr(0, 64);
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        store_detail::notice(log_, "prefs: \"" + std::string(key) + "\" holds the text \"" + shown +
+                                       (text.size() > 64 ? "..." : "") + "\", not a whole number; read as 0");
+    }
     return 0;
 }
 
@@ -60,6 +77,7 @@ std::string Prefs::getString(std::string_view key) const {
 bool Prefs::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void Prefs::setInt(std::string_view key, int32_t value) {
+    if (auto r = reportedTexts_.find(key); r != reportedTexts_.end()) reportedTexts_.erase(r);
     auto it = values_.find(key);
     if (it != values_.end()) {
         // The same value again changes nothing: what is stored (or already
@@ -73,6 +91,7 @@ void Prefs::setInt(std::string_view key, int32_t value) {
 }
 
 void Prefs::setString(std::string_view key, std::string value) {
+    if (auto r = reportedTexts_.find(key); r != reportedTexts_.end()) reportedTexts_.erase(r);
     auto it = values_.find(key);
     if (it != values_.end()) {
         if (const std::string* v = std::get_if<std::string>(&it->second); v && *v == value) return;
@@ -90,13 +109,25 @@ void Prefs::deleteKey(std::string_view key) {
     pending_.insert_or_assign(std::string(key), std::nullopt);
 }
 
+void Prefs::rewriteAll() {
+    pending_.clear();
+    for (const auto& [key, value] : values_) pending_.emplace(key, value);
+}
+
 void Prefs::commit() {
     if (pending_.empty()) return;
     if (!backend_) {
         pending_.clear(); // memory-only store: nothing to write to
         return;
     }
-    if (backend_->write(pending_)) {
+    bool written = backend_->write(pending_);
+    // A store found damaged while writing was replaced by an empty one: it
+    // takes everything this run holds, at once.
+    if (!written && backend_->takeStartedAfresh()) {
+        rewriteAll();
+        written = backend_->write(pending_);
+    }
+    if (written) {
         if (failing_) {
             failing_ = false;
             store_detail::notice(log_, "prefs: the preference store " + backend_->location() +
