@@ -6,6 +6,7 @@
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
 #include "game/core/number_text.hpp"
+#include "game/results/owed_prizes.hpp"
 #include "game/results/result_final_scene.hpp"
 
 namespace game {
@@ -122,6 +123,9 @@ Sequence ResultFinal_Scene::Wait_Key(Object* click) {
     const int used = ++noKey;
     const int left = 3 - used;
     prefs().setInt(keys::KeyVal, left);
+    // The key and its prize are stored in the same frame: a run that ends
+    // before the gems land pays them at the next start.
+    owed_prizes::owe(prefs(), chestReward(click));
     showKeySlot(left, false);
     log(std::to_string(noKey));
     co_await wait(0.47);
@@ -174,10 +178,15 @@ Sequence ResultFinal_Scene::Wait_Key(Object* click) {
     Gems(engine()).showOnCounters();
 }
 
-void ResultFinal_Scene::GemsChest(Object* click) {
+int ResultFinal_Scene::chestReward(Object* click) {
     Object* reward = child(click ? click->parent() : nullptr, 2);
-    const int amount = detail_chest_room::parseReward(engine::textOf(reward) ? engine::textOf(reward)->text : std::string());
+    return detail_chest_room::parseReward(engine::textOf(reward) ? engine::textOf(reward)->text : std::string());
+}
+
+void ResultFinal_Scene::GemsChest(Object* click) {
+    const int amount = chestReward(click);
     pay(amount);
+    owed_prizes::paid(prefs(), amount);
     ++BoxNo;
 }
 

@@ -100,6 +100,8 @@ private:
     void sound(size_t index) const;
     /// Adds gems to the balance now; the gem bar is refreshed later by the caller.
     int pay(int amount);
+    /// The prize shown in the pressed chest (child 2 of its parent), 0 when it does not parse.
+    int chestReward(Object* click);
     void showKeySlot(int slot, bool filled) const;
     void showHomeButton();
     Sequence Btnfalse();
