@@ -1,4 +1,4 @@
-#include "game/judging/particles_script.hpp"
+#include "game/presentation/particles_script.hpp"
 
 #include "engine/registry.hpp"
 
