@@ -84,6 +84,7 @@ void Selection_Script::sbtn() {
     // emblem sequence hands over to the contest; a second press does nothing.
     if (startPressed_) return;
     startPressed_ = true;
+    playSound("Button_Sound");
     Object* intro = find("VsIntro");
     if (auto* p = intro ? intro->behaviour<ParticlesScript>() : nullptr) {
         p->VS_fun();
@@ -157,7 +158,7 @@ void registerVersusScreen(engine::Registry& registry) {
         .field("ModeSprite", &T::ModeSprite)
         .handler("RandomChar_fun", &T::RandomChar_fun)
         .handler("sbtn", &T::sbtn)
-        .needs({"ModeSelected", "NewUserIcon", "NewRandomIcon", "Connecting", "Vs", "RandomSound", "StartGame", "VsIntro"})
+        .needs({"ModeSelected", "NewUserIcon", "NewRandomIcon", "Connecting", "Vs", "RandomSound", "StartGame", "VsIntro", "Button_Sound"})
         .check(&T::checkLayout);
 }
 
