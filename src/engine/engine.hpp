@@ -244,7 +244,8 @@ private:
     bool behavioursDirty_ = false;
 
     Object* selected_ = nullptr;
-    struct PointerEv { int kind; Vec2 pos; };
+    enum class PointerKind : uint8_t { Down, Move, Up };
+    struct PointerEv { PointerKind kind; Vec2 pos; };
     std::vector<PointerEv> pointerQueue_;
     Object* pressed_ = nullptr;
     Vec2 pointerPos_;

@@ -15,6 +15,7 @@
 #include "game/presentation/drag.hpp"
 #include "game/studio/final_scene.hpp"
 #include "game/styling/item_price.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -93,7 +94,7 @@ void MakeupStudio::brushMoved() {
 Sequence MakeupStudio::Back_Btn() {
     playSound("Button_Sound");
     co_await wait(0.2);
-    loadScene("MainMenu");
+    loadScene(std::string(scenes::MainMenu));
 }
 
 void MakeupStudio::ChooseMask() {

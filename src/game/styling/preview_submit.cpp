@@ -8,6 +8,7 @@
 #include "game/styling/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -112,8 +113,8 @@ Sequence MakeupDressup_Script::okbuttonWait() {
 }
 
 void MakeupDressup_Script::exitbtn() {
-    gm().Scene_Name = "Selection";
-    loadScene("Loading");
+    gm().Scene_Name = std::string(scenes::Selection);
+    loadScene(std::string(scenes::Loading));
 }
 
 void MakeupDressup_Script::nextbtn() { exitbtn(); }

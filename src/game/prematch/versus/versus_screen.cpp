@@ -7,6 +7,7 @@
 #include "game/core/keys.hpp"
 #include "game/presentation/particles_script.hpp"
 #include "game/presentation/blink_animation.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -91,7 +92,7 @@ void Selection_Script::sbtn() {
         return;
     }
     gm().Scene_Name = gm().ThemeName;
-    loadScene("Loading");
+    loadScene(std::string(scenes::Loading));
 }
 
 void Selection_Script::checkLayout(std::vector<std::string>& problems) const {
