@@ -156,6 +156,9 @@ public:
     std::string click(Object* buttonObject);
     void pointerDown(Vec2 canvas);
     void pointerMove(Vec2 canvas);
+    /// Releases the pointer at a point: it moves there first, then lifts.
+    void pointerUp(Vec2 canvas);
+    /// Releases the pointer where it is (where its last queued event put it).
     void pointerUp();
     /// The primary pointer is down (pressed and not yet released).
     bool pointerHeld() const { return pointerDown_; }
