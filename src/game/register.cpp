@@ -21,6 +21,7 @@
 #include "game/presentation/sound_settings.hpp"
 #include "game/results/result_final_scene.hpp"
 #include "game/styling/contest_report.hpp"
+#include "game/styling/leave_question.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/rewards_route.hpp"
 #include "game/studio/register_studio.hpp"
@@ -61,6 +62,7 @@ void registerGame(engine::Registry& registry) {
     registerSelectTheme_Script(registry); registerThemeStart(registry);         // theme wheel
     registerLoadingTitle(registry); registerLogoAniamtion_Script(registry);     // title animation
     registerRewardsRoute(registry);
+    registerLeaveQuestion(registry); // the styling stage's question before leaving
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
     registerTaskScript(registry); // the daily task board
     setContestReport(&tasks::contestCounters()); // the tasks count what a contest did
