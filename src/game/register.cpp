@@ -18,6 +18,7 @@
 #include "game/presentation/helper.hpp"
 #include "game/presentation/small_effects.hpp"
 #include "game/presentation/sound_settings.hpp"
+#include "game/results/looks/record_board.hpp"
 #include "game/results/result_final_scene.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/rewards_route.hpp"
@@ -59,6 +60,7 @@ void registerGame(engine::Registry& registry) {
     registerLoadingTitle(registry); registerLogoAniamtion_Script(registry);     // title animation
     registerRewardsRoute(registry);
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
+    registerRecordBoard(registry); // the record on the profile
     registerTaskScript(registry); // the daily task board
     registerProfile(registry); // SnapController, pagers, DragSelection, name field, profile screen
     registerStudio(registry);

@@ -9,7 +9,7 @@ namespace engine {
 /// looks folder. Stored in the preference store's own `looks` table.
 struct Look {
     int64_t id = 0;                 ///< given by the store; grows with every look
-    std::string takenAt;            ///< local date and time, "YYYY-MM-DD HH:MM:SS"
+    std::string takenAt;            ///< local date and time, "YYYY-MM-DDTHH:MM:SS"
     std::string mode;               ///< the mode of play ("Mode1" to "Mode5")
     std::string theme;              ///< the theme word, when the contest had one
     std::vector<std::string> items; ///< the names of what the player wore

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <system_error>
@@ -49,6 +51,26 @@ using namespace detail_looks_folder;
 
 LookFolder::LookFolder(std::filesystem::path dir, Log* log) : dir_(std::move(dir)), log_(log) {}
 
+LookFolder LookFolder::scratch(Log* log) {
+    LookFolder f({}, log);
+    f.scratch_ = true;
+    return f;
+}
+
+LookFolder::LookFolder(LookFolder&& other) noexcept
+    : dir_(std::move(other.dir_)), scratch_(other.scratch_), log_(other.log_), counter_(other.counter_),
+      told_(other.told_) {
+    other.dir_.clear();
+    other.scratch_ = false;
+}
+
+LookFolder::~LookFolder() {
+    if (scratch_ && !dir_.empty()) {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+}
+
 std::string LookFolder::pictureName(int64_t id) { return std::string(kPrefix) + std::to_string(id) + std::string(kSuffix); }
 
 bool LookFolder::isPictureName(std::string_view name) {
@@ -68,6 +90,16 @@ std::optional<std::filesystem::path> LookFolder::pathOf(std::string_view name) c
 std::optional<std::filesystem::path> LookFolder::newTempFile() {
     if (!enabled()) return std::nullopt;
     std::string error;
+    if (scratch_ && dir_.empty()) {
+        const char* base = std::getenv("TMPDIR");
+        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/runway-looks-XXXXXX";
+        if (!::mkdtemp(tmpl.data())) {
+            reportFailure("cannot make a folder in " + fs::path(tmpl).parent_path().string() + ": " + std::strerror(errno));
+            scratch_ = false;
+            return std::nullopt;
+        }
+        dir_ = tmpl;
+    }
     if (!makeDir(dir_, &error)) {
         reportFailure(error);
         return std::nullopt;
@@ -125,16 +157,32 @@ void LookFolder::discard(const std::filesystem::path& tempFile) {
         ::unlink(tempFile.c_str());
 }
 
-int LookFolder::sweep(const std::vector<Look>& kept) {
-    if (!enabled()) return 0;
+int LookFolder::sweep(const std::vector<Look>& kept) { return sweepIf(&kept); }
+
+int64_t LookFolder::highestPictureId() const {
+    int64_t highest = 0;
+    if (dir_.empty()) return highest;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir_, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!isPictureName(name)) continue;
+        const std::string digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+        if (digits.size() < 19) highest = std::max<int64_t>(highest, std::stoll(digits));
+    }
+    return highest;
+}
+
+int LookFolder::sweepIf(const std::vector<Look>* kept) {
+    if (dir_.empty()) return 0;
     std::set<std::string, std::less<>> names;
-    for (const Look& l : kept)
-        if (!l.picture.empty()) names.insert(l.picture);
+    if (kept)
+        for (const Look& l : *kept)
+            if (!l.picture.empty()) names.insert(l.picture);
     int removed = 0;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir_, ec)) {
         const std::string name = entry.path().filename().string();
-        const bool stray = isTempName(name) || (isPictureName(name) && !names.contains(name));
+        const bool stray = isTempName(name) || (kept && isPictureName(name) && !names.contains(name));
         if (stray && entry.is_regular_file(ec) && ::unlink(entry.path().c_str()) == 0) ++removed;
     }
     return removed;

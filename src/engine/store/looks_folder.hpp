@@ -28,9 +28,18 @@ class LookFolder {
 public:
     /// `dir` empty: no folder, pictures are not kept (facts still are).
     explicit LookFolder(std::filesystem::path dir = {}, Log* log = nullptr);
+    /// A folder of its own in the temporary directory, made at the first
+    /// picture and removed with its pictures when this object goes (runs that
+    /// keep nothing: a headless run on a memory store).
+    static LookFolder scratch(Log* log = nullptr);
+    ~LookFolder();
+    LookFolder(LookFolder&& other) noexcept;
+    LookFolder& operator=(LookFolder&&) = delete;
+    LookFolder(const LookFolder&) = delete;
 
+    /// The folder (empty for a scratch folder not made yet).
     const std::filesystem::path& dir() const { return dir_; }
-    bool enabled() const { return !dir_.empty(); }
+    bool enabled() const { return !dir_.empty() || scratch_; }
 
     /// "look-<id>.png".
     static std::string pictureName(int64_t id);
@@ -59,6 +68,10 @@ public:
     /// Removes temporary files and pictures that no look in `kept` names.
     /// Returns how many files went.
     int sweep(const std::vector<Look>& kept);
+    /// Removes the temporary files only (a store whose looks are unknown).
+    int sweepTemporaries() { return sweepIf(nullptr); }
+    /// The highest id among the pictures in the folder (0: none).
+    int64_t highestPictureId() const;
 
     /// Says once per run that pictures cannot be kept, with `why`; the facts
     /// are kept all the same.
@@ -66,7 +79,9 @@ public:
     bool failureReported() const { return told_; }
 
 private:
+    int sweepIf(const std::vector<Look>* kept);
     std::filesystem::path dir_;
+    bool scratch_ = false;
     Log* log_;
     uint64_t counter_ = 0;
     bool told_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -108,6 +109,9 @@ public:
     bool removeLook(int64_t id);
     /// Where pictures are renamed and removed (none: they are left alone).
     void setLookFolder(LookFolder* folder) { folder_ = folder; }
+    /// Makes the next look's id greater than `id` (pictures on disk that the
+    /// store does not know of, which a new look must not replace).
+    void reserveLookIds(int64_t id) { nextLookId_ = std::max(nextLookId_, id + 1); }
     LookFolder* lookFolder() const { return folder_; }
 
 private:

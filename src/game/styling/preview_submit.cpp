@@ -48,6 +48,7 @@ Sequence MakeupDressup_Script::submitwait() {
     }
     show = 1;
     tasks::countWorn(prefs(), std::exchange(wornByTap_, {})); // once per contest
+    look_.take(engine(), character, gm().ThemeName);
     hide(SubmitButton);
     GameBehaviour::show(LoadingPanel);
     fadeGroup(LoadingPanel, 1, 1);
