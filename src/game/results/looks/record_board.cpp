@@ -1,7 +1,7 @@
 #include "game/results/looks/record_board.hpp"
 
 #include "engine/registry.hpp"
-#include "game/results/looks/look_record.hpp"
+#include "game/core/look_record.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/results/looks/look_record.hpp"
+#include "game/core/look_record.hpp"
 
 #include <algorithm>
 #include <array>

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/store/look.hpp"
@@ -29,17 +30,14 @@ inline constexpr int kLookHeight = 640;
 /// The outcome is set from the totals. Returns the look's id.
 int64_t keepLook(engine::Prefs& prefs, engine::Look look, const std::filesystem::path& picture = {});
 
-/// The worn items of a model: the sprite name on each wearing child that shows.
-std::vector<std::string> wornItems(const engine::Object* model);
-
 /// The picture of the player's model taken at submit, waiting for the
 /// judging's result to be kept with it.
 class LookShot {
 public:
     /// Draws `model` now, alone on the mode's backdrop; a worker writes the
     /// picture. Without a camera or a writable look folder the look is kept
-    /// without a picture (said once).
-    void take(engine::Engine& e, engine::Object* model, std::string_view mode);
+    /// without a picture (said once). `items` are what she wears.
+    void take(engine::Engine& e, engine::Object* model, std::string_view mode, std::vector<std::string> items);
     /// Keeps the look with the judged facts and its picture, in this frame's
     /// commit; returns its id. Clears the shot.
     int64_t keep(engine::Engine& e, engine::Look facts);

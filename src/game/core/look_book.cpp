@@ -1,4 +1,4 @@
-#include "game/results/looks/look_book.hpp"
+#include "game/core/look_book.hpp"
 
 #include <array>
 #include <utility>
@@ -9,8 +9,7 @@
 #include "engine/services/look_camera.hpp"
 #include "engine/store/looks_folder.hpp"
 #include "engine/store/prefs.hpp"
-#include "game/results/looks/look_record.hpp"
-#include "game/styling/categories.hpp"
+#include "game/core/look_record.hpp"
 
 namespace game {
 
@@ -55,21 +54,9 @@ int64_t keepLook(engine::Prefs& prefs, engine::Look look, const std::filesystem:
     return id;
 }
 
-std::vector<std::string> wornItems(const engine::Object* model) {
-    std::vector<std::string> items;
-    if (!model) return items;
-    for (size_t c = 0; c < kCategoryCount; ++c) {
-        const engine::Object* wearing = engine::childOf(const_cast<engine::Object*>(model), rowOf(Category(c)).wearing);
-        if (!wearing || !wearing->activeInHierarchy()) continue;
-        const auto* sr = wearing->spriteRenderer();
-        if (sr && sr->enabled && sr->sprite) items.push_back(sr->sprite->name);
-    }
-    return items;
-}
-
-void LookShot::take(engine::Engine& e, engine::Object* model, std::string_view mode) {
+void LookShot::take(engine::Engine& e, engine::Object* model, std::string_view mode, std::vector<std::string> items) {
     taken_ = true;
-    items_ = wornItems(model);
+    items_ = std::move(items);
     takenAt_ = e.clock().now().toIso();
     job_.reset();
     engine::LookCamera* camera = e.camera();

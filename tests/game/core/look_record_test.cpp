@@ -6,8 +6,8 @@
 
 #include "engine/store/prefs.hpp"
 #include "game/core/keys.hpp"
-#include "game/results/looks/look_book.hpp"
-#include "game/results/looks/look_record.hpp"
+#include "game/core/look_book.hpp"
+#include "game/core/look_record.hpp"
 
 namespace look_record_test {
 
