@@ -622,6 +622,12 @@ TEST(SqlitePrefs, StoreDamagedAtAWriteIsReplacedKeepingThisRunsProgress) {
     Prefs prefs(std::move(owner), &log);
     prefs.setInt("GemsTotal", 300);
     prefs.setString("InputName", "Maya");
+    engine::Look look;
+    look.takenAt = "2026-01-01T12:00:00";
+    look.mode = "Mode1";
+    look.outcome = "win";
+    look.items = {"Dress3"};
+    const int64_t lookId = prefs.addLook(look);
     prefs.commit();
     ASSERT_FALSE(prefs.failing());
     damagePageUnderneath(file, backend->handle(), 2); // the table's page
@@ -648,6 +654,9 @@ TEST(SqlitePrefs, StoreDamagedAtAWriteIsReplacedKeepingThisRunsProgress) {
     EXPECT_EQ(again->getInt("GemsTotal"), 450);
     EXPECT_EQ(again->getString("InputName"), "Maya");
     EXPECT_EQ(again->getInt("KeyVal"), 2);
+    ASSERT_EQ(again->looks().size(), 1u);
+    EXPECT_EQ(again->looks()[0].id, lookId);
+    EXPECT_EQ(again->looks()[0].items, std::vector<std::string>{"Dress3"});
 }
 
 TEST(SqlitePrefs, StoreDamagedAtTheFirstReadKeepsWhatWasRead) {
@@ -656,6 +665,10 @@ TEST(SqlitePrefs, StoreDamagedAtTheFirstReadKeepsWhatWasRead) {
     {
         auto prefs = openPrefs(tmp.path(), nullptr);
         for (int i = 0; i < 400; ++i) prefs->setString("key" + std::to_string(1000 + i), std::string(100, 'x'));
+        engine::Look look;
+        look.mode = "Mode2";
+        look.outcome = "loss";
+        prefs->addLook(look);
         prefs->commit();
     }
     auto owner = std::make_unique<SqlitePrefsBackend>(file);
@@ -680,6 +693,8 @@ TEST(SqlitePrefs, StoreDamagedAtTheFirstReadKeepsWhatWasRead) {
     EXPECT_FALSE(prefs->failing());
     prefs.reset();
     auto again = openPrefs(tmp.path(), nullptr);
+    ASSERT_EQ(again->looks().size(), 1u); // its looks were read before it went
+    EXPECT_EQ(again->looks()[0].mode, "Mode2");
     EXPECT_EQ(again->all().size(), read + 1);
     EXPECT_EQ(again->getInt("GemsTotal"), 5);
     for (const auto& [key, value] : again->all())
