@@ -10,11 +10,11 @@
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
+#include "game/core/number_text.hpp"
 #include "game/studio/bowl_mixing_animation.hpp"
 #include "game/studio/bridal_panels.hpp"
 #include "game/presentation/drag.hpp"
 #include "game/studio/final_scene.hpp"
-#include "game/styling/item_price.hpp"
 #include "game/core/scenes.hpp"
 
 namespace game {
@@ -122,7 +122,7 @@ void MakeupStudio::UnlockMask() {
     if (badge->tag == "buy") {
         // The price text sits at child 0 of the badge's child 0.
         const engine::Text* label = engine::textOf(child(child(badge, 0), 0));
-        const int price = parsePrice(label ? label->text : "");
+        const int price = parseAmount(label ? label->text : "");
         if (!Gems(engine()).spend(price)) {
             startSequence(flash("NotEnoughGems"));
             return;
