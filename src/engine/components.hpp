@@ -78,7 +78,9 @@ struct Button {
 struct ScrollView {
     float horizontal = 0; ///< normalised position, 0 = left end
     float vertical = 0;   ///< normalised position, 0 = bottom end
-    Vec2 velocity;
+    Vec2 velocity;  ///< content units per second: the finger's recent speed, then the flick's
+    Vec2 dragMoved; ///< how far a drag moved the content since the last step
+    bool tracking = false; ///< a drag is measuring the finger's speed
     bool allowHorizontal = true;
     bool allowVertical = false;
     Object* content = nullptr; ///< moved by the normalised positions

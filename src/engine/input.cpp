@@ -61,7 +61,11 @@ bool Engine::canPress(Object* o) {
 
 void Engine::pointerDown(Vec2 c) { pointerQueue_.push_back({PointerKind::Down, c}); }
 void Engine::pointerMove(Vec2 c) { pointerQueue_.push_back({PointerKind::Move, c}); }
-void Engine::pointerUp() { pointerQueue_.push_back({PointerKind::Up, pointerPos_}); }
+void Engine::pointerUp(Vec2 c) {
+    pointerQueue_.push_back({PointerKind::Move, c});
+    pointerQueue_.push_back({PointerKind::Up, c});
+}
+void Engine::pointerUp() { pointerUp(pointerQueue_.empty() ? pointerPos_ : pointerQueue_.back().pos); }
 
 void Engine::setTextFocus(Behaviour* b) {
     textFocus_ = b;
@@ -110,6 +114,7 @@ void Engine::dispatchInput() {
             send(pressed_, [&](Behaviour& b) { b.pointerDown(pe); });
         } else if (ev.kind == PointerKind::Move) {
             if (!pointerDown_ || !pressed_) continue;
+            if (delta.x == 0 && delta.y == 0) continue; // a move that goes nowhere is no drag step
             if (std::hypot(ev.pos.x - pressPos_.x, ev.pos.y - pressPos_.y) > 20) dragging_ = true;
             send(pressed_, [&](Behaviour& b) { b.pointerDrag(pe); });
             if (dragging_) dragScrollViews(pressed_, delta);

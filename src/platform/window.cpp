@@ -43,8 +43,7 @@ public:
         if (ads_ && adInput_.up(*ads_, l, x, y)) return;
         if (!down_) return;
         down_ = false;
-        engine_.pointerMove(l.picture.toCanvas(x, y)); // the release happens where the pointer is now
-        engine_.pointerUp();
+        engine_.pointerUp(l.picture.toCanvas(x, y)); // the release happens where the pointer is now
     }
 
 private:
