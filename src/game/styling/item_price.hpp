@@ -1,9 +1,15 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 
 namespace engine { class Object; }
 
 namespace game {
+
+/// An item button's children past its icon (0) and lock badge (1): the mark
+/// of an item the player owns, and the hint shown once it is unlocked.
+inline constexpr size_t kOwnedChild = 2;
+inline constexpr size_t kWearHintChild = 3;
 
 /// A price text as a decimal integer: digits only, else 0.
 int parsePrice(std::string_view text);
