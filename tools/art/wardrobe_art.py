@@ -104,7 +104,7 @@ def hair(G):
 
 # ---------------------------------------------------------------- make-up
 EYESHADES = [  # (top, bottom, wing, glitter, lower)
-    ("#FFD6E0", "#E0567E", False, None, None), ("#E0F4D0", "#6DBE5A", True, None, None),
+    ("#C9F0FF", "#3A8FD8", False, None, None), ("#E0F4D0", "#6DBE5A", True, None, None),
     ("#FCE3C0", "#C9783A", False, "#FFFFFF", None), ("#DDE7FF", "#4B5A9A", False, None, "#4B5A9A"),
     ("#F9D7F0", "#B04FA0", True, "#FFFFFF", None), ("#FFF4D6", "#F2C14E", False, None, "#C98E2A"),
     ("#D4F1F4", "#2E9AA8", True, None, None), ("#EAD9C8", "#8A5A40", False, None, None),
@@ -115,10 +115,10 @@ EYESHADES = [  # (top, bottom, wing, glitter, lower)
 ]
 
 LIPSTICKS = [  # (colour, gloss, line)
-    ("#E85D75", False, None), ("#FF8FA3", True, None), ("#9B2335", False, None), ("#C2185B", True, None),
-    ("#D9826B", False, None), ("#6D2E46", False, "#4A2545"), ("#F4A6A6", True, None), ("#B5651D", False, None),
+    ("#E85D75", False, None), ("#F26A1B", True, None), ("#9B2335", False, None), ("#C2185B", True, None),
+    ("#D9826B", False, None), ("#B01E2E", False, "#4A2545"), ("#FF9E6B", True, None), ("#B5651D", False, None),
     ("#E04E39", True, None), ("#8E4585", False, None), ("#FFB6C1", True, "#E0708E"), ("#A0522D", True, None),
-    ("#CC3366", False, "#8E2B4F"), ("#E9967A", True, None), ("#5C1A33", False, None), ("#DA70D6", True, None),
+    ("#CC3366", False, "#8E2B4F"), ("#FF4F8B", True, None), ("#5C1A33", False, None), ("#DA70D6", True, None),
 ]
 
 
@@ -160,7 +160,7 @@ def necklaces(G):
         rc(2, to_rose_gold({P["red"]: P["teal"], P["emerald"]: P["butter"]})),
         rc(4, to_rose_gold({P["red"]: P["emerald"]})),
         rc(6, {P["teal"]: P["red"]}),
-        rc(7, {P["emerald"]: P["teal"], P["red"]: P["wine"]}),
+        rc(7, to_rose_gold({P["emerald"]: P["sky"], P["red"]: P["blush"]})),
         rc(3, to_silver({P["rose"]: P["sky"]})),
         (lambda: necklace_star(G, GOLD, P["butter"]), crop_chain),
         (lambda: necklace_beads(G, [P["coral"], P["butter"], P["mint"], P["sky"], P["lavender"]]), [266, 292, 68, 66]),
@@ -250,8 +250,8 @@ BANGLES = [  # (colours, style, stones, stud)
     (["#A7D8F2", "#FFFFFF", "#A7D8F2"], "plain", None, None), (["#FFC9A8", "#F5867A", "#FFC9A8", "#F5867A", "#FFC9A8"], "plain", None, None),
     (["#3D3A6B", "#DDE3EE", "#3D3A6B"], "plain", None, None), (["#F2C14E", "#F2C14E"], "studded", None, "#D8435F"),
     (["#8E2B4F", "#F2C14E", "#8E2B4F"], "plain", None, None), (["#FFE7A3"] * 4, "plain", None, None),
-    (["#5FBFB0", "#B5EAD7", "#5FBFB0", "#B5EAD7"], "plain", None, None), (["#F2C14E"], "wide", ("#3FA37E", "#A7D8F2"), None),
-    (["#DDE3EE", "#DDE3EE"], "studded", None, "#EE7FA3"), (["#D9C4F2", "#A58BDB", "#D9C4F2", "#A58BDB", "#D9C4F2"], "plain", None, None),
+    (["#5FBFB0", "#B5EAD7", "#5FBFB0", "#B5EAD7"], "plain", None, None), (["#3D3A6B"], "wide", ("#F2C14E", "#FFFFFF"), None),
+    (["#EE7FA3", "#EE7FA3"], "studded", None, "#FFFFFF"), (["#D9C4F2", "#A58BDB", "#D9C4F2", "#A58BDB", "#D9C4F2"], "plain", None, None),
     (["#D8435F", "#FFFFFF", "#D8435F"], "plain", None, None),
 ]
 
@@ -293,7 +293,7 @@ def head_necklaces(G):
         rc(1, to_rose_gold({P["red"]: P["emerald"]})), rc(2, {P["silver"]: ROSE_GOLD, P["sky"]: P["emerald"]}),
         rc(3, to_rose_gold({P["emerald"]: P["red"], P["red"]: P["teal"]})),
         rc(4, {P["blush"]: P["red"], P["butter"]: "#FFFFFF", P["lilac"]: P["rose"]}),
-        rc(5, to_rose_gold({P["red"]: P["lavender"]})), rc(6, {P["rose"]: P["sky"]}),
+        rc(5, to_rose_gold({P["red"]: P["lavender"]})), rc(6, {"#FFFFFF": P["butter"], P["rose"]: P["sky"]}),
         rc(7, {P["rose"]: P["night"], P["butter"]: GOLD}),
         (lambda: head_comb(G, P["blush"], P["emerald"]), [204, 64, 100, 84]),
         (lambda: head_butterflies(G, P["lilac"], P["night"]), [226, 54, 148, 64]),
@@ -320,9 +320,9 @@ def nose_rings(G):
         rc(1, to_silver()), rc(2, {"#FFFFFF": P["red"]}), rc(3, to_silver({P["rose"]: P["sky"]})),
         rc(4, to_silver({P["red"]: P["sky"]})), rc(5, to_silver({P["red"]: P["navy"]})), rc(6, {P["silver"]: GOLD}),
         rc(1, to_rose_gold()), rc(2, {"#FFFFFF": P["sky"]}), rc(3, to_rose_gold({P["rose"]: P["emerald"]})),
-        rc(4, to_rose_gold({P["red"]: P["emerald"]})), rc(5, {P["red"]: P["emerald"], GOLD: SILVER}),
+        rc(4, to_rose_gold({P["red"]: P["emerald"]})), rc(5, to_rose_gold({P["red"]: P["emerald"]})),
         rc(6, {P["silver"]: ROSE_GOLD, "#FFFFFF": P["blush"]}),
-        rc(3, {P["rose"]: P["navy"]}), rc(5, {P["red"]: P["sky"], GOLD: ROSE_GOLD}), rc(2, {"#FFFFFF": P["emerald"]}),
+        rc(3, {GOLD: P["night"], P["rose"]: P["butter"]}), rc(1, {GOLD: P["night"]}), rc(2, {"#FFFFFF": P["emerald"]}),
         (lambda: nose_star(G, GOLD), [298, 210, 24, 24]),
         (lambda: nose_double_hoop(G, SILVER), [290, 206, 44, 46]),
         (lambda: nose_spiral(G, GOLD, P["rose"]), [294, 206, 40, 42]),
@@ -335,13 +335,13 @@ def nose_rings(G):
 # gains shapes as well as colours.
 DRESS_VARIANTS = {
     "Bridal": (["#FDE2E4", "#DCE8FA", "#FFE8B8", "#EBD9F5", "#D9F0E3", "#F8D0DC", "#FFF1C9", "#E3DAF5"],
-               ["lilac", "butter", "peach", "sky", "mint", "#F8BBD0", "silver", "#FFD8A8"]),
+               ["lilac", "butter", "peach", "sky", "mint", "#F8BBD0", "silver", "#F5E6A8"]),
     "Festive": (["berry", "navy", "emerald", "coral", "rose", "teal", "wine", "gold"],
                 ["#F08A24", "#7B62C9", "#2E9AA8", "red", "lavender", "mint", "#C2185B", "sky"]),
     "Party": (["red", "teal", "silver", "coral", "wine", "gold", "emerald", "rose"],
               ["#F472B6", "lavender", "night", "mint", "sky", "#2E9AA8", "butter", "berry"]),
-    "Street": (["#8A95A8", "navy", "coral", "lilac", "emerald", "teal", "butter", "rose"],
-               ["#C9783A", "red", "night", "peach", "berry", "sky", "lavender", "mint"]),
+    "Street": (["red", "navy", "coral", "lilac", "emerald", "teal", "butter", "rose"],
+               ["#C9783A", "butter", "night", "peach", "berry", "sky", "lavender", "mint"]),
     "Carpet": (["navy", "silver", "wine", "gold", "lilac", "red", "emerald", "night"],
                ["#F472B6", "teal", "#7B62C9", "#C2185B", "sky", "coral", "butter", "rose"]),
 }
