@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <string_view>
 
 namespace engine { class Object; }
 
@@ -10,9 +9,6 @@ namespace game {
 /// of an item the player owns, and the hint shown once it is unlocked.
 inline constexpr size_t kOwnedChild = 2;
 inline constexpr size_t kWearHintChild = 3;
-
-/// A price text as a decimal integer: digits only, else 0.
-int parsePrice(std::string_view text);
 
 /// The price on an item button's lock badge (the text at child 0 of child 0
 /// of its child 1); 0 when it has none or it does not parse.

@@ -10,6 +10,7 @@
 
 #include "engine/scene.hpp"
 #include "game/styling/judged_categories.hpp"
+#include "game/core/number_text.hpp"
 #include "game/styling/categories.hpp"
 #include "game/styling/item_price.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
@@ -57,7 +58,7 @@ void checkUnlockForm(Object* b, const std::string& where, Problems& out) {
     if (b->tag == "buy") {
         if (!badge || !badge->activeSelf()) out.push_back(where + ": a gem item with its lock badge hidden");
         if (badgeSprite != "Icon_Gem") out.push_back(where + ": a gem item whose badge does not show a gem");
-        if (price && parsePrice(price->text) <= 0) out.push_back(where + ": a gem item without a price (\"" + price->text + "\")");
+        if (price && parseAmount(price->text) <= 0) out.push_back(where + ": a gem item without a price (\"" + price->text + "\")");
     } else if (b->tag == "reward") {
         if (!badge || !badge->activeSelf()) out.push_back(where + ": a video item with its lock badge hidden");
         if (badgeSprite != "Icon_Video") out.push_back(where + ": a video item whose badge does not show a video");
