@@ -19,8 +19,10 @@
 #include "game/presentation/particles_script.hpp"
 #include "game/presentation/small_effects.hpp"
 #include "game/presentation/sound_settings.hpp"
+#include "game/results/looks/record_board.hpp"
 #include "game/results/result_final_scene.hpp"
 #include "game/styling/contest_report.hpp"
+#include "game/styling/leave_question.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/rewards_route.hpp"
 #include "game/studio/register_studio.hpp"
@@ -63,7 +65,9 @@ void registerGame(engine::Registry& registry) {
     registerSelectTheme_Script(registry); registerThemeStart(registry);         // theme wheel
     registerLoadingTitle(registry); registerLogoAniamtion_Script(registry);     // title animation
     registerRewardsRoute(registry);
+    registerLeaveQuestion(registry); // the styling stage's question before leaving
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
+    registerRecordBoard(registry); // the record on the profile
     registerTaskScript(registry); // the daily task board
     setContestReport(&tasks::contestCounters()); // the tasks count what a contest did
     registerProfile(registry); // SnapController, pagers, DragSelection, name field, profile screen

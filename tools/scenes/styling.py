@@ -250,8 +250,10 @@ def scene(mode):
     # --- the interface canvas (1080 x 1920 px, origin at the centre, y up)
     gems_at = [499.2, 835.2]  # world (5.2, 8.7): where the gem burst flies
     canvas = {"name": "Canvas", "canvas": {"order": 0}, "children": [
-        {"prefab": "StylingRoundButton", "params": {"id": "ExitButton", "pos": [-452, 835], "size": 124,
-                                                     "icon": "Icon_Exit", "handler": "exitbtn", "active": True}},
+        {"name": "ExitButton", "pos": [-452, 835], "image": {"sprite": "Btn_Round"}, "rect": {"size": [124, 124]},
+         "button": {"onClick": [{"target": "/LeaveQuestion", "behaviour": "LeaveQuestion", "handler": "Ask"}]},
+         "children": [{"name": "Icon", "pos": [0, 2], "image": {"sprite": "Icon_Exit", "raycast": False},
+                       "rect": {"size": [86, 86]}}]},
         {"name": "GemsBarBack", "pos": [gems_at[0] - 112, gems_at[1]], "image": {"sprite": "GemsBarBg", "raycast": False},
          "rect": {"size": [300, 90]}},
         {"name": "GemsBar", "pos": gems_at, "children": [
@@ -306,6 +308,19 @@ def scene(mode):
             "message": "Choose a dress, a make-up and a piece of jewellery first"}},
         {"prefab": "StylingMessagePanel", "params": {
             "id": "NoVideoPanel", "handler": "novideook", "message": "No video available\nright now"}},
+        # Leaving a contest loses the look: the exit asks first, over a shade
+        # that keeps the stage from taking presses meanwhile.
+        {"name": "LeavePanel", "active": False,
+         "image": {"sprite": "Shade", "color": [0.24, 0.13, 0.27, 0.45], "preserveAspect": False},
+         "rect": {"size": [1080, 1920]}, "children": [
+            {"name": "Box", "pos": [0, 180], "image": {"sprite": "PanelSmall"}, "rect": {"size": [700, 360]},
+             "children": [
+                {"name": "Question", "pos": [0, 70], "rect": {"size": [620, 150]},
+                 "text": text("Leave the contest? Your look will be lost.", 46, PLUM, True)},
+                *[{"name": label, "pos": [x, -92], "image": {"sprite": "Btn_Wide"}, "rect": {"size": [250, 92]},
+                   "button": {"onClick": [{"target": "/LeaveQuestion", "behaviour": "LeaveQuestion", "handler": label}]},
+                   "children": [{"name": "Label", "pos": [0, 3], "text": text(label, 46, WHITE, True)}]}
+                  for label, x in (("Yes", -150), ("No", 150))]]}]},
         {"name": "DimScreen", "active": False, "image": {"sprite": "Shade", "color": [0.24, 0.13, 0.27, 0.5],
                                                          "preserveAspect": False}, "rect": {"size": [1080, 1920]}},
         {"name": "LoadingPanel", "active": False, "group": {"alpha": 0},
@@ -376,11 +391,14 @@ def scene(mode):
         {"name": "RivalStage", "pos": [0, 1.2], "children": [rival]},
         judge, titles, *results,
         *effects, sounds, canvas,
-        # The back button presses the first of these a player could press: a
-        # message's OK, the preview's back, the exit, the judging's Next.
+        # The back button presses the first of these a player could press: the
+        # leave question's No, a message's OK, the preview's back, the exit, and at the end of the
+        # judging the rewards control (Next would skip the rewards unasked).
+        {"name": "LeaveQuestion", "behaviours": [{"type": "LeaveQuestion", "fields": {
+            "Controller": "/StylingController", "panel": "/Canvas/LeavePanel"}}]},
         {"name": "BackKey", "behaviours": [{"type": "BackKey", "fields": {"controls": [
-            "/Canvas/Messagepanel/OkButton", "/Canvas/NoVideoPanel/OkButton", "/Canvas/PreviewBack",
-            "/Canvas/ExitButton", "/Canvas/NextButton"]}}]},
+            "/Canvas/LeavePanel/Box/No", "/Canvas/Messagepanel/OkButton", "/Canvas/NoVideoPanel/OkButton", "/Canvas/PreviewBack",
+            "/Canvas/ExitButton", "/Canvas/NextButton/RewardsControl"]}}]},
     ]
     return {"objects": objects}
 
