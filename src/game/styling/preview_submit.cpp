@@ -53,6 +53,7 @@ Sequence MakeupDressup_Script::submitwait() {
     // Once per contest: the taps of this stage are reported and forgotten.
     const WornCategories worn = std::exchange(wornByTap_, {});
     if (ContestReport* report = contestReport()) report->submitted(prefs(), worn);
+    look_.take(engine(), character, gm().ThemeName, wornItems(character));
     hide(SubmitButton);
     GameBehaviour::show(LoadingPanel);
     fadeGroup(LoadingPanel, 1, 1);
