@@ -27,11 +27,6 @@ void setFill(Object* bar, float fill) {
     if (auto* im = engine::imageOf(bar)) im->fillAmount = fill;
 }
 
-int parseReward(Object* text) {
-    auto* t = engine::textOf(text);
-    const auto v = t ? parseInteger(t->text) : std::nullopt;
-    return v && *v >= 0 ? *v : 0;
-}
 
 int effectOfSlot(Object* slot) {
     if (!slot) return -1;
@@ -198,7 +193,8 @@ void TaskScript::Claim_Btn() {
     }
     // Paid at once, so leaving the screen during the flight loses nothing.
     if (pays) {
-        const int reward = d::parseReward(child(child(card, 1), 0));
+        const engine::Text* label = engine::textOf(child(child(card, 1), 0));
+        const int reward = label ? parseAmount(label->text) : 0;
         Gems gems(engine());
         const int balance = gems.add(reward);
         gems.showOnCounters();

@@ -87,6 +87,20 @@ TEST(ResultScreen, AChestPaysEvenWhenItsSoundsAreMissing) {
     EXPECT_EQ(engine::textOf(engine::childOf(f.screen->GemsBar, 1))->text, std::to_string(before + f.chestReward(3)));
 }
 
+TEST(ResultScreen, AChestWhoseRewardIsNotAnAmountPaysNothing) {
+    // A chest's text is an amount like a price: a negative one must not take gems away.
+    for (const char* text : {"-100", "12abc", ""}) {
+        ResultFixture f;
+        f.openRoom();
+        const int before = f.e().prefs().getInt(game::keys::GemsTotal);
+        engine::textOf(engine::childOf(f.screen->TreasurePanel->child(3), 2))->text = text;
+        ASSERT_EQ(f.e().click(f.path("/ChestRoomm/TreasurePanel/Chest4/ChestBtn")), "");
+        f.advance(3.7);
+        EXPECT_EQ(f.e().prefs().getInt(game::keys::GemsTotal), before) << text;
+        EXPECT_EQ(f.screen->BoxNo, 1) << text;
+    }
+}
+
 TEST(ResultScreen, QuickPressesEachHideTheirOwnKey) {
     ResultFixture f;
     f.openRoom();
