@@ -54,7 +54,9 @@ Sequence ResultFinal_Scene::Keyfun() {
     co_await wait(flight);
 
     hide(WinKeyMove);
-    showKeySlot(slot, true);
+    // The bar shows "KeyVal" as it is now: a chest may have spent this key
+    // while it flew.
+    showKeyBar();
 }
 
 void ResultFinal_Scene::CloseTB_fun() {
@@ -118,7 +120,8 @@ Sequence ResultFinal_Scene::Wait_Key(Object* click) {
     // The key and its prize are stored in the same frame: a run that ends
     // before the gems land pays them at the next start.
     owed_prizes::owe(prefs(), chestReward(click));
-    showKeySlot(left, false);
+    showKeyBar();
+    showChestHint(roomPayments() - used);
     log(std::to_string(noKey));
     co_await wait(0.47);
 
