@@ -26,6 +26,7 @@ class Random;
 class Log;
 struct LinkSettings;
 class SceneLoader;
+class LookCamera;
 
 /// The services a game uses; null entries get built-in fallbacks
 /// (in-memory store, silent adverts and links, a fixed clock, seed 0).
@@ -37,6 +38,7 @@ struct Services {
     Random* random = nullptr;
     Log* log = nullptr;
     const LinkSettings* linkSettings = nullptr;
+    LookCamera* camera = nullptr; ///< none: looks are kept without pictures
 };
 
 /// Audio starts and stops, recorded for the headless runner and handed to the
@@ -86,6 +88,8 @@ public:
     Random& random() { return *services_.random; }
     Log& log() { return *services_.log; }
     const LinkSettings& linkSettings() { return *services_.linkSettings; }
+    /// The camera of the kept looks; null when this build cannot draw.
+    LookCamera* camera() { return services_.camera; }
     void setAudioOut(AudioOut* out) { audioOut_ = out; }
 
     // Time
@@ -156,6 +160,9 @@ public:
     std::string click(Object* buttonObject);
     void pointerDown(Vec2 canvas);
     void pointerMove(Vec2 canvas);
+    /// Releases the pointer at a point: it moves there first, then lifts.
+    void pointerUp(Vec2 canvas);
+    /// Releases the pointer where it is (where its last queued event put it).
     void pointerUp();
     /// The primary pointer is down (pressed and not yet released).
     bool pointerHeld() const { return pointerDown_; }
@@ -244,7 +251,8 @@ private:
     bool behavioursDirty_ = false;
 
     Object* selected_ = nullptr;
-    struct PointerEv { int kind; Vec2 pos; };
+    enum class PointerKind : uint8_t { Down, Move, Up };
+    struct PointerEv { PointerKind kind; Vec2 pos; };
     std::vector<PointerEv> pointerQueue_;
     Object* pressed_ = nullptr;
     Vec2 pointerPos_;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/regular_file.hpp"
 #include "engine/services/log.hpp"
 
 namespace engine {
@@ -140,13 +141,23 @@ Sprite Resources::addSprite(std::string name, int width, int height) {
     return storage_.back().get();
 }
 
+Sprite Resources::fileSprite(const std::filesystem::path& file) {
+    const std::string key = file.string();
+    if (auto it = byFile_.find(key); it != byFile_.end()) return it->second;
+    const auto [w, h] = readImageSize(file);
+    if (w <= 0 || h <= 0) return nullptr;
+    storage_.push_back(std::make_unique<SpriteAsset>(SpriteAsset{file.stem().string(), key, w, h}));
+    byFile_[key] = storage_.back().get();
+    return storage_.back().get();
+}
+
 std::optional<std::array<float, 4>> Resources::cropOf(std::string_view spriteName) {
     if (!cropsLoaded_) {
         cropsLoaded_ = true;
-        std::ifstream in(assets_ / "art" / "wearables.json");
-        if (in) {
+        std::string text;
+        if (readRegularFile(assets_ / "art" / "wearables.json", text)) {
             try {
-                auto doc = nlohmann::json::parse(in);
+                auto doc = nlohmann::json::parse(text);
                 for (auto& [k, v] : doc.items()) {
                     if (!v.is_object() || !v.contains("crop") || !v["crop"].is_array() || v["crop"].size() != 4) continue;
                     std::array<float, 4> box{};

@@ -44,8 +44,7 @@ public:
         if (ads_ && adInput_.up(*ads_, l, x, y)) return;
         if (!down_) return;
         down_ = false;
-        engine_.pointerMove(l.picture.toCanvas(x, y)); // the release happens where the pointer is now
-        engine_.pointerUp();
+        engine_.pointerUp(l.picture.toCanvas(x, y)); // the release happens where the pointer is now
     }
 
 private:
@@ -343,14 +342,16 @@ bool WindowLoop::step() {
     }
 
     shown = drawFrame(*s.renderer, engine, out.w, out.h, ads, s.placer);
+    const Uint64 presentStart = SDL_GetPerformanceCounter();
     SDL_RenderPresent(s.sdl.renderer);
+    const Uint64 presented = SDL_GetPerformanceCounter();
     ++s.frames;
 
     if (options.onFrame && !options.onFrame(d::frameInfo(s.frames, s.sdl, shown, out, paused, *s.renderer, *s.audio)))
         s.running = false;
     if (options.maxFrames && s.frames >= options.maxFrames) s.running = false;
     s.pacer.setRefreshRate(d::refreshRate(s.sdl.window)); // the window may have moved to another display
-    s.sleep = s.pacer.afterPresent(double(SDL_GetPerformanceCounter()) / s.freq);
+    s.sleep = s.pacer.afterPresent(double(presented) / s.freq, double(presented - presentStart) / s.freq);
     return true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/game_behaviour.hpp"
@@ -8,6 +11,14 @@
 namespace engine { class Registry; }
 
 namespace game {
+
+/// The result screen's audio list: the children of its SoundsObject, in this
+/// order (tools/scenes/result.py writes them). `--check-scenes` checks each
+/// child has an audio source and the name of kResultSoundNames.
+enum class ResultSound : uint8_t { Win, Loss, Key, Gems, Curtain, Panel, Arrow, Home, Chest, Land, Treasure, Box, Reward };
+inline constexpr std::array<std::string_view, 13> kResultSoundNames = {
+    "WinSound",   "LossSound", "KeySound",  "GemsSound",     "CurtainSound", "PanelSound", "ArrowSound",
+    "HomeSound",  "ChestSound", "LandSound", "TreasureSound", "BoxSound",     "RewardSound"};
 
 /// The result screen ("Result"): both contestants, the win or loss banner,
 /// the treasure-box intro, the gem and key rewards, the chest room that three
@@ -48,8 +59,9 @@ public:
     Object* WinKeyMove = nullptr;
     Object* GemFly = nullptr;
     Object* Arrow = nullptr;
-    Object* SoundsObject = nullptr;     ///< children 0-12: the screen's audio sources
+    Object* SoundsObject = nullptr;     ///< children: the screen's audio sources, by ResultSound
     Object* ArrrowIn_Dummy = nullptr;
+    Object* ChestHint = nullptr;        ///< the chest room's hint: how many chests are still to tap
     float Char1Score = 0;
     float Char2Score = 0;
     int GemsNo = 0;
@@ -92,15 +104,27 @@ public:
     /// The number a score text holds, 0 when it holds none.
     static float parseScore(const std::string& text);
 
+    /// The text of the gem reward's amount on DiamondWin (#0/#0/#3).
+    Object* diamondAmount() const { return child(child(child(DiamondWin, 0), 0), 3); }
+    /// Plays one sound of the screen's audio list.
+    void sound(ResultSound s) const;
+
     void checkLayout(std::vector<std::string>& problems) const;
 
 private:
     bool isWin() const { return Char1Score > Char2Score; }
     bool isLoss() const { return Char1Score < Char2Score; }
-    void sound(size_t index) const;
     /// Adds gems to the balance now; the gem bar is refreshed later by the caller.
     int pay(int amount);
+    /// The prize shown in the pressed chest (child 2 of its parent), 0 when it does not parse.
+    int chestReward(Object* click);
     void showKeySlot(int slot, bool filled) const;
+    /// Lights the key bar's slots below "KeyVal" and empties the others.
+    void showKeyBar() const;
+    /// The chest room's payments: three, or fewer when fewer chests have a reward.
+    int roomPayments() const { return offered_ < 3 ? offered_ : 3; }
+    /// The hint for this many chests still to tap.
+    void showChestHint(int left) const;
     void showHomeButton();
     Sequence Btnfalse();
 
@@ -108,6 +132,7 @@ private:
     bool homing_ = false;   ///< the home button was pressed
     bool leaving_ = false;  ///< the curtain's end has loaded the next scene
     bool arrowUsed_ = false;
+    int offered_ = 0;       ///< chests with a reward, the ones the room shows
 };
 
 /// Handlers the result screen's animations call; each acts on the scene's
