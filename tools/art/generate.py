@@ -21,6 +21,7 @@ import splash_art
 import judging_art
 import icon_art
 import navigation_art
+import looks_art
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -2410,6 +2411,7 @@ def main():
     judging_art.write_judging_result(globals())
     icon_art.write_icon(sys.modules[__name__])
     navigation_art.write_navigation(globals())
+    looks_art.write_looks(sys.modules[__name__])
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")
