@@ -24,15 +24,16 @@ def text(t, size, color=PLUM, bold=False, align="center"):
     return {"text": t, "size": size, "color": color, "bold": bold, "align": align}
 
 
-def wide_button(name, pos, label, handler, width=400):
+def wide_button(name, pos, label, handler, width=400, size=50):
     return {"name": name, "pos": pos, "image": {"sprite": "Btn_Wide"}, "rect": {"size": [width, 140]},
             "button": {"onClick": [call(handler)]},
-            "children": [{"name": "Label", "pos": [0, 6], "text": text(label, 50, CREAM, True)}]}
+            "children": [{"name": "Label", "pos": [0, 6], "text": text(label, size, CREAM, True)}]}
 
 
 def shade():
     # Covers the screen and takes the presses meant for what lies below.
-    return {"name": "Shade", "image": {"sprite": "Shade", "color": [0.16, 0.08, 0.15, 0.6], "raycast": True},
+    return {"name": "Shade", "image": {"sprite": "Shade", "color": [0.16, 0.08, 0.15, 0.6], "raycast": True,
+                                                 "preserveAspect": False},
             "rect": {"size": [1080, 1920]}}
 
 
@@ -48,20 +49,20 @@ def scene():
                           "children": [thumb]}]}
     detail = {"name": "Detail", "active": False, "children": [
         shade(),
-        {"name": "Card", "pos": [0, -20], "image": {"sprite": "Panel"}, "rect": {"size": [1000, 1700]}},
+        {"name": "Card", "pos": [0, -20], "image": {"sprite": "Panel", "preserveAspect": False}, "rect": {"size": [1000, 1700]}},
         {"name": "Picture", "pos": [0, 270], "image": {"sprite": "LookPlaceholder", "preserveAspect": True},
          "rect": {"size": [540, 960]}},
         {"name": "Title", "pos": [0, -290], "text": text("", 44, PLUM, True)},
         {"name": "Score", "pos": [0, -360], "text": text("", 40, SOFT)},
         {"name": "Items", "pos": [0, -460], "rect": {"size": [880, 130]}, "text": text("", 32, SOFT)},
         wide_button("Delete", [-220, -650], "DELETE", "Delete"),
-        wide_button("Save", [220, -650], "SAVE IMAGE", "SaveImage"),
+        wide_button("Save", [220, -650], "SAVE IMAGE", "SaveImage", size=42),
         {"name": "Close", "pos": [420, 770], "image": {"sprite": "Btn_Close"}, "rect": {"size": [130, 130]},
          "button": {"onClick": [call("CloseDetail")]}},
     ]}
     question = {"name": "Question", "active": False, "children": [
         shade(),
-        {"name": "Card", "image": {"sprite": "PanelSmall"}, "rect": {"size": [860, 460]}},
+        {"name": "Card", "image": {"sprite": "PanelSmall", "preserveAspect": False}, "rect": {"size": [860, 460]}},
         {"name": "Text", "pos": [0, 80], "text": text("Delete this look for good?", 52, PLUM, True)},
         wide_button("Yes", [-200, -90], "DELETE", "DeleteYes", 340),
         wide_button("No", [200, -90], "KEEP", "DeleteNo", 340),
