@@ -2228,8 +2228,8 @@ def bg_chest_room():
     p_ += [path("M90,1820 L90,560 Q90,360 562,340 Q1035,360 1035,560 L1035,1820Z", shade(P["night"], 0.1), OUT, MW, opacity=0.85),
            path("M120,1800 L120,570 Q120,390 562,372 Q1005,390 1005,570 L1005,1800Z", None, P["gold"], 6, opacity=0.8)]
     p_ += [rect(0, 1820, BW, 180, 0, lin([(0, "#4A2E6E"), (1, "#2A2552")]), OUT, MW)]
-    # title ribbon
-    p_ += [g(ribbon(760, 190, P["berry"]), transform="translate(182,170)")] + word("TREASURE", 562, 262, 84, P["butter"], 22)
+    # title ribbon, above the key bar and the gem counter (art y 172 to 248)
+    p_ += [g(ribbon(700, 160, P["berry"]), transform="translate(212,6)")] + word("TREASURE", 562, 80, 72, P["butter"], 20)
     p_ += scatter(spark(P["butter"], 8, 20, 0.85), 18, 23, 110, 420, BW - 110, 1780)
     return p_
 
