@@ -26,6 +26,7 @@
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/rewards_route.hpp"
 #include "game/studio/register_studio.hpp"
+#include "game/prematch/progress/keys_plate.hpp"
 #include "game/tasks/task_counters.hpp"
 #include "game/tasks/task_script.hpp"
 
@@ -40,6 +41,7 @@ void registerGame(engine::Registry& registry) {
     registerMainMenu(registry);
     registerModeListScript(registry);  // SelectionScript
     registerVersusScreen(registry);    // Selection_Script
+    registerKeysPlate(registry);       // keys and gems on the mode list and the versus screen
     registerSelectionAnim_Script(registry);
     registerParticlesScript(registry);
     registerBlinkAnimation(registry);
