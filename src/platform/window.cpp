@@ -11,6 +11,7 @@
 
 #include "engine/services/ads.hpp"
 #include "platform/ads_overlay.hpp"
+#include "platform/art_warmer.hpp"
 #include "platform/audio.hpp"
 #include "platform/frame_pacer.hpp"
 #include "platform/text_entry.hpp"
@@ -243,6 +244,7 @@ struct WindowLoop::State {
     std::string error;
     detail_window::Sdl sdl;
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<ArtWarmer> warmer;
     std::unique_ptr<MixerAudio> audio;
     bool recorded = false; ///< the engine's own choice to record events, given back at the end
     engine::SimulatedAds* ads = nullptr;
@@ -279,6 +281,13 @@ WindowLoop::WindowLoop(engine::Engine& engine, const WindowOptions& options)
     IMG_Init(IMG_INIT_PNG);
 
     s.renderer = std::make_unique<Renderer>(s.sdl.renderer);
+#ifndef __EMSCRIPTEN__
+    // Art is rasterised off the frame loop, every scene's ahead of its first
+    // showing (see ArtWarmer). A browser page has no threads for it: there
+    // a sprite is rasterised in the frame that first draws it.
+    s.renderer->sprites().startWorkers();
+#endif
+    s.warmer = std::make_unique<ArtWarmer>(engine);
     s.audio = std::make_unique<MixerAudio>(options.sound);
     engine.setAudioOut(s.audio.get());
     s.audio->adopt(engine);
@@ -351,7 +360,12 @@ bool WindowLoop::step() {
         s.running = false;
     if (options.maxFrames && s.frames >= options.maxFrames) s.running = false;
     s.pacer.setRefreshRate(d::refreshRate(s.sdl.window)); // the window may have moved to another display
-    s.sleep = s.pacer.afterPresent(double(presented) / s.freq, double(presented - presentStart) / s.freq);
+    if (!s.running) { s.sleep = 0; return true; }
+    const double sleep = s.pacer.afterPresent(double(presented) / s.freq, double(presented - presentStart) / s.freq);
+    // The time left before the next frame walks a scene for its art.
+    if (!s.warmer->done() && s.renderer->sprites().hasWorkers())
+        s.warmer->step(s.renderer->sprites(), Letterbox::fit(out.w, out.h).pixelsPerUnit());
+    s.sleep = sleep - double(SDL_GetPerformanceCounter() - presented) / s.freq;
     return true;
 }
 
