@@ -4,8 +4,13 @@
 //   window (the process is this program again, told by the environment to
 //   open the game's window, report its first frame and quit); driver:1 with
 //   the renderer the window picks itself;
-// - BM_WindowIdleMenu: the main menu left alone in runWindow for 3 s: frames
-//   a second and the process's CPU time as a share of one core;
+// - BM_WindowIdleMenu: the main menu left alone in runWindow, 3 s measured
+//   once its entrances are over: frames a second, the process's CPU time as
+//   a share of one core, present intervals more than 2 ms off 16.7 ms, and
+//   the texts rendered and sprites rasterised meanwhile (none on a steady screen);
+// - BM_WindowContests: whole contests played by the built-in player into the
+//   window: frames over 16.7 ms, the worst, p99 and each scene's first-visit
+//   worst (driver:0 the software renderer; driver:1 GL, reported only);
 // - BM_WindowStylingFrame: the busiest styling frames, step, draw and
 //   present, with their art drawn once before: judging:0 the item panel open
 //   while the categories switch (panels slide, the model zooms), judging:1 the
@@ -169,7 +174,8 @@ RUNWAY_FIGURE("window-first-frame default-renderer ms", "BM_WindowStartup/driver
 void BM_WindowIdleMenu(benchmark::State& state) {
     if (!haveDisplay(state)) return;
     useSoftwareRenderer();
-    constexpr double kSettle = 1.0, kMeasure = 3.0;
+    // the menu's entrances are over by 2 s: from then on the screen is steady
+    constexpr double kSettle = 2.5, kMeasure = 3.0;
     double fps = 0, cpu = 0, worstOff = 0;
     size_t uneven = 0, textMisses = 0, spritesMade = 0;
     for (auto _ : state) {

@@ -315,6 +315,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     // some drivers): the pacer measures the present interval instead.
     FramePacer pacer(d::refreshRate(sdl.window));
     uint64_t frames = 0;
+    Uint64 presentDue = 0; ///< when the next frame is presented (sleeping pacer)
     bool running = true;
     while (running && !engine.quitRequested()) {
         const d::Output out = d::Output::of(sdl);
@@ -345,6 +346,9 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
         }
 
         shown = drawFrame(renderer, engine, out.w, out.h, ads, placer);
+        // The frame is ready: it waits for its moment, so that presents come
+        // one interval apart however long each frame took to make.
+        sleepSeconds(double(Sint64(presentDue - SDL_GetPerformanceCounter())) / freq);
         const Uint64 presentStart = SDL_GetPerformanceCounter();
         SDL_RenderPresent(sdl.renderer);
         const Uint64 presented = SDL_GetPerformanceCounter();
@@ -355,10 +359,10 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
         if (options.maxFrames && frames >= options.maxFrames) running = false;
         pacer.setRefreshRate(d::refreshRate(sdl.window)); // the window may have moved to another display
         if (!running) break;
-        double sleep = pacer.afterPresent(double(presented) / freq, double(presented - presentStart) / freq);
-        // The time left before the next frame walks a scene for its art.
+        const double wait = pacer.afterPresent(double(presented) / freq, double(presented - presentStart) / freq);
+        presentDue = presented + Uint64(wait * freq);
+        // Some of the time before the next present walks a scene for its art.
         if (!warmer.done()) warmer.step(renderer.sprites(), Letterbox::fit(out.w, out.h).pixelsPerUnit());
-        sleepSeconds(sleep - double(SDL_GetPerformanceCounter() - presented) / freq);
     }
     return 0;
 }
