@@ -5,7 +5,7 @@
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
-#include "game/presentation/particles_script.hpp"
+#include "game/prematch/versus/particles_script.hpp"
 #include "game/presentation/blink_animation.hpp"
 #include "game/core/scenes.hpp"
 
