@@ -8,6 +8,7 @@
 #include "game/core/quit_question.hpp"
 #include "game/core/splash_script.hpp"
 #include "game/prematch/mode_list/mode_list_script.hpp"
+#include "game/prematch/progress/keys_plate.hpp"
 #include "game/prematch/profile/profile_registration.hpp"
 #include "game/prematch/theme_wheel/select_theme_script.hpp"
 #include "game/prematch/theme_wheel/theme_start.hpp"
@@ -40,6 +41,7 @@ void registerGame(engine::Registry& registry) {
     registerMainMenu(registry);
     registerModeListScript(registry);  // SelectionScript
     registerVersusScreen(registry);    // Selection_Script
+    registerKeysPlate(registry);       // keys and gems on the mode list and the versus screen
     registerSelectionAnim_Script(registry);
     registerParticlesScript(registry);
     registerBlinkAnimation(registry);

@@ -129,5 +129,23 @@ TEST(CheckScenes, AShippedSceneWithALookedUpObjectRenamedIsReported) {
     }
 }
 
+TEST(CheckScenes, AChestRoomWithFewerRewardsThanChestsIsRefused) {
+    // Chests without a reward are hidden, and a room of two could never take
+    // three keys: the check says so instead of "no faults".
+    SceneDir d("rewards");
+    std::string text = readFile(GameApp::defaultAssetsDir() / "scenes" / "Result.json");
+    const std::string from = "\"type\": \"ResultFinal_Scene\",\n     \"fields\": {";
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + from.size(), "\n      \"RewardList\": [\"100\", \"200\"],");
+    d.write("Result.json", text);
+
+    GameApp game(AppConfig{});
+    engine::Resources resources(d.dir);
+    const SceneCheck r = checkScenes(game.registry(), resources);
+    ASSERT_EQ(r.faults.size(), 1u) << (r.faults.empty() ? "" : r.faults[0]);
+    EXPECT_NE(r.faults[0].find("RewardList has 2 rewards for 9 chests: every chest needs one"), std::string::npos) << r.faults[0];
+}
+
 } // namespace
 } // namespace app

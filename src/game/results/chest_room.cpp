@@ -53,7 +53,9 @@ Sequence ResultFinal_Scene::Keyfun() {
     co_await wait(flight);
 
     hide(WinKeyMove);
-    showKeySlot(slot, true);
+    // The bar shows "KeyVal" as it is now: a chest may have spent this key
+    // while it flew.
+    showKeyBar();
 }
 
 void ResultFinal_Scene::CloseTB_fun() {
@@ -114,7 +116,8 @@ Sequence ResultFinal_Scene::Wait_Key(Object* click) {
     const int used = ++noKey;
     const int left = 3 - used;
     prefs().setInt(keys::KeyVal, left);
-    showKeySlot(left, false);
+    showKeyBar();
+    showChestHint(roomPayments() - used);
     log(std::to_string(noKey));
     co_await wait(0.47);
 

@@ -178,6 +178,10 @@ private:
     // item_choice.cpp
     Sequence notEnoughCoinWait();
     Sequence noVideoWait();
+    /// An item just bought or unlocked: its owned mark shows, and for a
+    /// moment its "Tap to wear" hint, since wearing it takes another tap.
+    void unlocked(Object* button);
+    Sequence wearHint(Object* button);
     /// The sprite list of a category in the current mode (nullptr: none).
     const std::vector<Sprite>* categoryList(Category c) const;
 
