@@ -18,6 +18,7 @@ import sys
 
 import scene_json
 
+ROOT = scene_json.ROOT
 SCENES = scene_json.SCENES
 CONTROLLER = "MakeupDressup_Script"
 
