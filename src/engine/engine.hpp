@@ -11,6 +11,7 @@
 #include "engine/object.hpp"
 #include "engine/registry.hpp"
 #include "engine/scene.hpp"
+#include "engine/scene_host.hpp"
 #include "engine/sequence.hpp"
 #include "engine/signal.hpp"
 #include "engine/tween/tweens.hpp"
@@ -27,6 +28,7 @@ class Log;
 struct LinkSettings;
 class SceneLoader;
 class LookCamera;
+class PictureExport;
 
 /// The services a game uses; null entries get built-in fallbacks
 /// (in-memory store, silent adverts and links, a fixed clock, seed 0).
@@ -39,6 +41,7 @@ struct Services {
     Log* log = nullptr;
     const LinkSettings* linkSettings = nullptr;
     LookCamera* camera = nullptr; ///< none: looks are kept without pictures
+    PictureExport* pictures = nullptr; ///< none: pictures cannot be saved
 };
 
 /// Audio starts and stops, recorded for the headless runner and handed to the
@@ -70,12 +73,17 @@ struct LoadRecord {
 
 /// The engine: scenes, behaviours, timed sequences, tweens, input and the
 /// frame loop. One per process (tests may make several).
-class Engine {
+class Engine : public SceneHost {
 public:
     Engine(Registry& registry, Resources& resources, Services services = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
+
+    // What the scene loader builds with (SceneHost).
+    Behaviour& attach(Object& o, std::unique_ptr<Behaviour> b, const TypeInfo* type) override;
+    Tweens& sceneTweens() override { return tweens_; }
+    void playOnLoad(Object* o) override { playAudio(o); }
 
     Registry& registry() { return registry_; }
     Resources& resources() { return resources_; }
@@ -90,6 +98,8 @@ public:
     const LinkSettings& linkSettings() { return *services_.linkSettings; }
     /// The camera of the kept looks; null when this build cannot draw.
     LookCamera* camera() { return services_.camera; }
+    /// Where a look is saved as an image; null when nowhere.
+    PictureExport* pictures() { return services_.pictures; }
     void setAudioOut(AudioOut* out) { audioOut_ = out; }
 
     // Time

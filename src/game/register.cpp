@@ -9,25 +9,26 @@
 #include "game/core/rival_roster.hpp"
 #include "game/core/splash_script.hpp"
 #include "game/prematch/mode_list/mode_list_script.hpp"
+#include "game/prematch/progress/keys_plate.hpp"
+#include "game/prematch/profile/profile_registration.hpp"
 #include "game/prematch/theme_wheel/select_theme_script.hpp"
 #include "game/prematch/theme_wheel/theme_start.hpp"
 #include "game/prematch/title/loading_title.hpp"
-#include "game/prematch/profile/profile_registration.hpp"
+#include "game/prematch/versus/particles_script.hpp"
 #include "game/prematch/versus/versus_screen.hpp"
 #include "game/presentation/blink_animation.hpp"
 #include "game/presentation/drag.hpp"
 #include "game/presentation/helper.hpp"
-#include "game/presentation/particles_script.hpp"
 #include "game/presentation/small_effects.hpp"
 #include "game/presentation/sound_settings.hpp"
+#include "game/results/looks/look_gallery.hpp"
 #include "game/results/looks/record_board.hpp"
 #include "game/results/result_final_scene.hpp"
+#include "game/studio/register_studio.hpp"
 #include "game/styling/contest_report.hpp"
 #include "game/styling/leave_question.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/rewards_route.hpp"
-#include "game/studio/register_studio.hpp"
-#include "game/prematch/progress/keys_plate.hpp"
 #include "game/tasks/task_counters.hpp"
 #include "game/tasks/task_script.hpp"
 
@@ -70,6 +71,7 @@ void registerGame(engine::Registry& registry) {
     registerLeaveQuestion(registry); // the styling stage's question before leaving
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
     registerRecordBoard(registry); // the record on the profile
+    registerLookGallery(registry); // "My looks" and the buttons that open it
     registerTaskScript(registry); // the daily task board
     setContestReport(&tasks::contestCounters()); // the tasks count what a contest did
     registerProfile(registry); // SnapController, pagers, DragSelection, name field, profile screen
