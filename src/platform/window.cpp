@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -91,6 +92,34 @@ bool glDrawnInSoftware(SDL_Renderer* r) {
     return false;
 }
 
+/// Whether an OpenGL on this X display could only be drawn in software: the
+/// server offers no direct rendering (no DRI3, DRI2 or NVIDIA GLX extension),
+/// as a virtual or remote display does. Asked before any GL renderer is made,
+/// which costs about a tenth of a second where GL is drawn in software. False
+/// when it cannot tell (then the made renderer is asked, glDrawnInSoftware).
+bool x11WithoutDirectGl() {
+    // Through the X library SDL has loaded already: no X headers here.
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return false;
+    using Open = void* (*)(const char*);
+    using Close = int (*)(void*);
+    using Query = int (*)(void*, const char*, int*, int*, int*);
+    const auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+    const auto close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
+    const auto query = reinterpret_cast<Query>(dlsym(x11, "XQueryExtension"));
+    bool software = false;
+    if (open && close && query)
+        if (void* display = open(nullptr)) {
+            int op = 0, event = 0, error = 0;
+            software = query(display, "GLX", &op, &event, &error);
+            for (const char* direct : {"DRI3", "DRI2", "NV-GLX"})
+                if (query(display, direct, &op, &event, &error)) software = false;
+            close(display);
+        }
+    dlclose(x11);
+    return software;
+}
+
 int fail(const WindowOptions& o, std::string why) {
     std::fprintf(stderr, "runway: %s\n", why.c_str());
     if (o.error) *o.error = std::move(why);
@@ -108,16 +137,21 @@ std::string open(Sdl& sdl, const WindowOptions& options) {
     // On X11 the software renderer's frame goes to the window as it is, not
     // through an OpenGL texture: that costs far more where GL itself is
     // drawn in software, and where it is not, the GL renderer is used anyway.
-    if (const char* v = SDL_GetCurrentVideoDriver(); v && std::string_view(v) == "x11")
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* video = SDL_GetCurrentVideoDriver();
+    const bool x11 = video && std::string_view(video) == "x11";
+    if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool driverNamed = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(90, options.width), std::max(160, options.height), flags);
     if (!sdl.window) return std::string("cannot open a window: ") + SDL_GetError();
     SDL_SetWindowMinimumSize(sdl.window, 180, 320);
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (sdl.renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && glDrawnInSoftware(sdl.renderer)) {
+    // Unless a renderer is asked for by name, one drawn in software on top
+    // of GL is never made where that can be told beforehand.
+    if (driverNamed || !x11 || !x11WithoutDirectGl())
+        sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl.renderer && !driverNamed && glDrawnInSoftware(sdl.renderer)) {
         SDL_DestroyRenderer(sdl.renderer); // unless asked for by name
         sdl.renderer = nullptr;
     }
@@ -224,7 +258,7 @@ private:
 
 /// What the frame just drawn tells the caller.
 FrameInfo frameInfo(uint64_t frames, const Sdl& sdl, const AdLayout& shown, const Output& out, bool paused,
-                    const Renderer& renderer, const MixerAudio& audio) {
+                    Renderer& renderer, const MixerAudio& audio) {
     FrameInfo fi;
     fi.frame = frames;
     fi.windowId = SDL_GetWindowID(sdl.window);
@@ -232,6 +266,9 @@ FrameInfo frameInfo(uint64_t frames, const Sdl& sdl, const AdLayout& shown, cons
     fi.picture = fi.adverts.picture;
     fi.paused = paused;
     fi.itemsDrawn = renderer.itemsDrawn();
+    fi.textMisses = renderer.texts().stats().misses();
+    const SpriteCache::Stats& sprites = renderer.sprites().stats();
+    fi.spritesMadeInFrames = sprites.rasterised - sprites.madeByWorkers;
     fi.soundOpen = audio.isOpen();
     return fi;
 }
@@ -257,8 +294,8 @@ struct WindowLoop::State {
     double freq = 1;
     Uint64 last = 0;
     FramePacer pacer;
-    double sleep = 0;
     uint64_t frames = 0;
+    Uint64 presentDue = 0; ///< when the next frame is presented (sleeping pacer)
     bool running = true;
 
     State(engine::Engine& e, const WindowOptions& o) : engine(e), options(o) {}
@@ -312,8 +349,6 @@ WindowLoop::~WindowLoop() = default;
 
 const std::string& WindowLoop::error() const { return s_->error; }
 
-double WindowLoop::sleepAfter() const { return s_->sleep; }
-
 bool WindowLoop::step() {
     namespace d = detail_window;
     State& s = *s_;
@@ -351,6 +386,12 @@ bool WindowLoop::step() {
     }
 
     shown = drawFrame(*s.renderer, engine, out.w, out.h, ads, s.placer);
+#ifndef __EMSCRIPTEN__
+    // The frame is ready: it waits for its moment, so that presents come
+    // one interval apart however long each frame took to make. (A browser
+    // runs a step per animation frame: its frames are paced already.)
+    sleepSeconds(double(Sint64(s.presentDue - SDL_GetPerformanceCounter())) / s.freq);
+#endif
     const Uint64 presentStart = SDL_GetPerformanceCounter();
     SDL_RenderPresent(s.sdl.renderer);
     const Uint64 presented = SDL_GetPerformanceCounter();
@@ -360,19 +401,20 @@ bool WindowLoop::step() {
         s.running = false;
     if (options.maxFrames && s.frames >= options.maxFrames) s.running = false;
     s.pacer.setRefreshRate(d::refreshRate(s.sdl.window)); // the window may have moved to another display
-    if (!s.running) { s.sleep = 0; return true; }
-    const double sleep = s.pacer.afterPresent(double(presented) / s.freq, double(presented - presentStart) / s.freq);
-    // The time left before the next frame walks a scene for its art.
+    if (!s.running) return true;
+    const double wait = s.pacer.afterPresent(double(presented) / s.freq, double(presented - presentStart) / s.freq);
+    s.presentDue = presented + Uint64(wait * s.freq);
+    // Some of the time before the next present walks a scene for its art.
     if (!s.warmer->done() && s.renderer->sprites().hasWorkers())
         s.warmer->step(s.renderer->sprites(), Letterbox::fit(out.w, out.h).pixelsPerUnit());
-    s.sleep = sleep - double(SDL_GetPerformanceCounter() - presented) / s.freq;
     return true;
 }
 
 int runWindow(engine::Engine& engine, const WindowOptions& options) {
     WindowLoop loop(engine, options);
     if (!loop.error().empty()) return 1;
-    while (loop.step()) sleepSeconds(loop.sleepAfter());
+    while (loop.step()) {
+    }
     return 0;
 }
 

@@ -25,6 +25,8 @@ struct FrameInfo {
     AdLayout adverts;         ///< where the picture and the adverts were drawn, in window coordinates
     bool paused = false;      ///< no game frame ran (a full-screen advert, minimised, no focus)
     size_t itemsDrawn = 0;    ///< draw list items drawn this frame
+    size_t textMisses = 0;    ///< texts rendered (or found unrenderable) so far
+    size_t spritesMadeInFrames = 0; ///< sprite textures made inside a frame so far (not by the workers)
     bool soundOpen = false;   ///< whether the mixer plays sound
 };
 
@@ -51,8 +53,9 @@ struct WindowOptions {
 };
 
 /// The window and its frame loop, one frame at a time: the desktop's
-/// `runWindow` calls `step()` in a loop and sleeps between frames as
-/// `sleepAfter()` says; a browser calls `step()` from its animation frame.
+/// `runWindow` calls `step()` in a loop, each step waiting for its present's
+/// moment; a browser calls `step()` from its animation frame (and no step
+/// waits there).
 class WindowLoop {
 public:
     /// Opens the window; `error()` tells why when it could not.
@@ -67,9 +70,6 @@ public:
     /// the player has closed the window, the game asked to quit, `onFrame`
     /// said stop or `maxFrames` were drawn (no frame ran then).
     bool step();
-    /// Seconds to wait after the last step before the next one, for one
-    /// frame per display refresh.
-    double sleepAfter() const;
 
     struct State;
 
