@@ -10,6 +10,7 @@
 #include "engine/services/link_settings_file.hpp"
 #include "engine/store/sqlite_backend.hpp"
 #include "game/register.hpp"
+#include "game/results/owed_prizes.hpp"
 #ifdef RUNWAY_HAS_PLATFORM
 #include "platform/link_opener.hpp"
 #endif
@@ -59,6 +60,8 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
         }
     }
     prefs_->setLookFolder(lookFolder_.get());
+    // A chest prize owed by a run that ended while its gems were on the way.
+    game::owed_prizes::settle(*prefs_, &log_);
 
     if (config_.headless) {
         auto ads = std::make_unique<engine::RecordingAds>();

@@ -1944,6 +1944,13 @@ def write_portraits():
                 parts = recolor_hair(parts, base, HAIRC[hc])
         save(AVATARS, "Rival_%02d" % i, AV, AV, parts)
     save("portraits", "PlayerIcon", AV, AV, avatar("fair", HAIRC["brown"], "wavy", P["rose"], P["blush"], 3, 0, "#7A5236"))
+    # the player's place before she has chosen a portrait: a soft silhouette on a rose disc
+    col = P["rose"]
+    save("portraits", "PlayerSilhouette", AV, AV, [
+        circ(130, 130, 124, shade(col, 0.6), OUT, UW),
+        circ(130, 104, 44, shade(col, 0.2), None, opacity=0.7),
+        path("M52,214 Q58,156 130,156 Q202,156 208,214 Q176,250 130,250 Q84,250 52,214Z", shade(col, 0.2), None, opacity=0.7),
+        path("M40,92 A100,100 0 0 1 88,40", None, "#FFFFFF", 8, opacity=0.45)])
 
 
 # ================================================================ RESULTS
