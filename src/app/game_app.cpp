@@ -13,6 +13,7 @@
 #include "game/results/owed_prizes.hpp"
 #ifdef RUNWAY_HAS_PLATFORM
 #include "platform/link_opener.hpp"
+#include "platform/xdg_pictures.hpp"
 #endif
 
 namespace app {
@@ -70,6 +71,9 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
         auto links = std::make_unique<engine::RecordingLinks>(&log_);
         recordingLinks_ = links.get();
         links_ = std::move(links);
+        auto pictures = std::make_unique<engine::RecordingPictureExport>();
+        recordingPictures_ = pictures.get();
+        pictures_ = std::move(pictures);
         engine::DateTime start = config_.clockStart ? *config_.clockStart : engine::SystemLocalClock().now();
         auto clock = std::make_unique<engine::FakeLocalClock>(start);
         fakeClock_ = clock.get();
@@ -80,6 +84,7 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
         ads_ = std::move(ads);
 #ifdef RUNWAY_HAS_PLATFORM
         links_ = std::make_unique<platform::XdgLinks>(&log_);
+        pictures_ = std::make_unique<platform::XdgPictures>(&log_);
 #else
         links_ = std::make_unique<engine::RecordingLinks>(&log_); // no desktop without the front end
 #endif
@@ -103,6 +108,7 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
     services.log = &log_;
     services.linkSettings = &linkSettings_;
     if (const LookCameraHook camera = lookCameraHook()) services.camera = camera();
+    services.pictures = pictures_.get();
     engine_ = std::make_unique<engine::Engine>(registry_, *resources_, services);
     if (additions.scenesDir && engine_->sceneLoader()) engine_->sceneLoader()->addScenesDir(additions.scenesDir);
 }

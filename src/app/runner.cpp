@@ -185,6 +185,7 @@ void Runner::execute(const std::vector<std::string>& words, std::vector<std::str
         else if (cmd == "urls") cmdUrls(a, out);
         else if (cmd == "sounds") cmdSounds(a, out);
         else if (cmd == "loads") cmdLoads(a, out);
+        else if (cmd == "looks") cmdLooks(a, out);
         else if (cmd == "clock") cmdClock(a, out);
         else if (cmd == "seed") cmdSeed(a, out);
         else if (cmd == "screenshot") cmdScreenshot(a, out);

@@ -77,6 +77,7 @@ private:
     void cmdLog(const Args& a, Out& out);
     void cmdAds(const Args& a, Out& out);
     void cmdUrls(const Args& a, Out& out);
+    void cmdLooks(const Args& a, Out& out);
     void cmdSounds(const Args& a, Out& out);
     void cmdLoads(const Args& a, Out& out);
     void cmdClock(const Args& a, Out& out);

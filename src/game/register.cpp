@@ -20,6 +20,7 @@
 #include "game/presentation/particles_script.hpp"
 #include "game/presentation/small_effects.hpp"
 #include "game/presentation/sound_settings.hpp"
+#include "game/results/looks/look_gallery.hpp"
 #include "game/results/looks/record_board.hpp"
 #include "game/results/result_final_scene.hpp"
 #include "game/styling/contest_report.hpp"
@@ -70,6 +71,7 @@ void registerGame(engine::Registry& registry) {
     registerLeaveQuestion(registry); // the styling stage's question before leaving
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
     registerRecordBoard(registry); // the record on the profile
+    registerLookGallery(registry); // "My looks" and the buttons that open it
     registerTaskScript(registry); // the daily task board
     setContestReport(&tasks::contestCounters()); // the tasks count what a contest did
     registerProfile(registry); // SnapController, pagers, DragSelection, name field, profile screen

@@ -22,6 +22,7 @@ import judging_art
 import icon_art
 import navigation_art
 import wardrobe_art
+import looks_art
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -2416,7 +2417,8 @@ def main():
     judging_art.write_judging_result(globals())
     icon_art.write_icon(sys.modules[__name__])
     navigation_art.write_navigation(globals())
-    wardrobe_art.write_wardrobe(sys.modules[__name__])  # last: earlier sprites keep their gradient ids
+    wardrobe_art.write_wardrobe(sys.modules[__name__])  # after the others: earlier sprites keep their gradient ids
+    looks_art.write_looks(sys.modules[__name__])  # likewise, after the wardrobe
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")
