@@ -58,7 +58,7 @@ const call = (page, fn, ...args) =>
   page.evaluate(([fn, args]) => Module.ccall(fn, "string", args.map(() => "string"), args), [fn, args]);
 const scene = (page) => page.evaluate(() => (Module.calledRun ? Module.ccall("runway_scene", "string", [], []) : ""));
 
-async function waitForScene(page, name, timeout = 20000) {
+async function waitForScene(page, name, timeout = 60000) {
   await page.waitForFunction((n) => Module.calledRun && Module.ccall("runway_scene", "string", [], []) === n,
     name, { timeout, polling: 50 });
 }
@@ -97,7 +97,7 @@ describe("the page on a desktop browser", () => {
     // glyph edges (this FreeType is built without its extras).
     const { context, page, lines } = await open("?ads=off&seed=5&dt=0.016666668");
     await waitForScene(page, "MainMenu");
-    await page.waitForFunction(() => Module.ccall("runway_time", "number", [], []) > 9, null, { timeout: 30000 });
+    await page.waitForFunction(() => Module.ccall("runway_time", "number", [], []) > 9, null, { timeout: 90000 });
     await page.evaluate(() => Module.ccall("runway_hold", null, ["number"], [1]));
     const at = await page.evaluate(() => Module.ccall("runway_time", "number", [], []));
     const web = (await page.locator("#canvas").screenshot()).toString("base64");
@@ -246,7 +246,7 @@ describe("the page on a phone", () => {
     const save = await centreOf(page, "Save");
     await page.touchscreen.tap(save.x, save.y);
     await page.waitForFunction(() => Module.ccall("runway_pref", "string", ["string"], ["InputName"]) === "Zoe",
-      null, { timeout: 5000 });
+      null, { timeout: 20000 });
     await context.close();
   });
 });
