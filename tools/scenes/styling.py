@@ -381,6 +381,11 @@ def scene(mode):
         {"name": "BackKey", "behaviours": [{"type": "BackKey", "fields": {"controls": [
             "/Canvas/Messagepanel/OkButton", "/Canvas/NoVideoPanel/OkButton", "/Canvas/PreviewBack",
             "/Canvas/ExitButton", "/Canvas/NextButton"]}}]},
+        # The keyboard's focus starts on a message's OK, the judging's Next or
+        # the preview's submit; else the stage offers its first affordable item.
+        {"name": "FocusStart", "behaviours": [{"type": "FocusStart", "fields": {"controls": [
+            "/Canvas/Messagepanel/OkButton", "/Canvas/NoVideoPanel/OkButton", "/Canvas/NextButton",
+            "/Canvas/SubmitButton"]}}]},
     ]
     return {"objects": objects}
 

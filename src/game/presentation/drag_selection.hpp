@@ -21,6 +21,10 @@ public:
 
     void start() override { engine().multiTouch = false; }
     bool wantsPointer() const override { return true; }
+    bool focusable() const override { return true; }
+    /// On the rail ("bg"), left and right move it by a twentieth of the rail
+    /// and announce the move; elsewhere the keys pick it up as a press would.
+    bool navigate(engine::NavKey k) override;
     void pointerDown(const engine::PointerEvent& e) override;
     void pointerDrag(const engine::PointerEvent& e) override;
     void pointerUp(const engine::PointerEvent& e) override;

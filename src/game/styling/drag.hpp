@@ -31,6 +31,7 @@ public:
 
     void start() override { engine().multiTouch = false; }
     bool wantsPointer() const override { return true; }
+    bool focusable() const override { return true; }
     void pointerDown(const engine::PointerEvent& e) override;
     void pointerDrag(const engine::PointerEvent& e) override;
     void pointerUp(const engine::PointerEvent& e) override;
