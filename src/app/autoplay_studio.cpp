@@ -5,9 +5,9 @@
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
 #include "engine/scene.hpp"
-#include "game/styling/bowl_mixing_animation.hpp"
-#include "game/styling/drag.hpp"
-#include "game/styling/makeup_studio.hpp"
+#include "game/studio/bowl_mixing_animation.hpp"
+#include "game/presentation/drag.hpp"
+#include "game/studio/makeup_studio.hpp"
 
 namespace app {
 

@@ -9,6 +9,8 @@
 namespace engine {
 
 namespace detail_component_step {
+/// The time over which a drag's speed is averaged (it falls to a third in this time at rest).
+constexpr float kFingerSpeedTime = 0.05f;
 
 void stepParticles(ParticleSystem& ps, Object& o, float dt) {
     auto rnd = [&ps]() {
@@ -80,13 +82,24 @@ Vec2 contentSize(Object& content) {
     return {0, 0};
 }
 
-void layoutScroll(Object& o, float dt, bool dragged) {
+void layoutScroll(Object& o, float dt, bool pointerDragging) {
     auto& sv = *o.get<ScrollView>();
     if (!sv.content) return;
     const Vec2 cs = contentSize(*sv.content);
     const float spanX = std::max(0.f, cs.x - sv.viewport.x);
     const float spanY = std::max(0.f, cs.y - sv.viewport.y);
-    if (!dragged && (sv.velocity.x != 0 || sv.velocity.y != 0)) {
+    if (sv.tracking) {
+        // The finger's speed over its last few hundredths of a second: a
+        // finger at rest brings it down to nothing, and the release keeps
+        // what it was, so the flick flies on however the release arrives.
+        if (dt > 0) {
+            const float keep = std::exp(-dt / kFingerSpeedTime);
+            const Vec2 now{sv.dragMoved.x / dt, sv.dragMoved.y / dt};
+            sv.velocity = {now.x + (sv.velocity.x - now.x) * keep, now.y + (sv.velocity.y - now.y) * keep};
+        }
+        sv.dragMoved = {0, 0};
+        if (!pointerDragging) sv.tracking = false; // released: the flick flies from the next step
+    } else if (sv.velocity.x != 0 || sv.velocity.y != 0) {
         // Inertia after a flick, in content units per second.
         if (sv.allowHorizontal && spanX > 0) sv.horizontal = std::clamp(sv.horizontal - sv.velocity.x * dt / spanX, 0.f, 1.f);
         if (sv.allowVertical && spanY > 0) sv.vertical = std::clamp(sv.vertical - sv.velocity.y * dt / spanY, 0.f, 1.f);
@@ -120,7 +133,7 @@ void Engine::stepComponents(float dt) {
                 detail_component_step::layoutGrid(*o, isContent);
             }
         for (Object* o : lists.scrollViews)
-            if (!o->destroyed() && o->activeInHierarchy()) detail_component_step::layoutScroll(*o, dt, dragging_ && pressed_ == o);
+            if (!o->destroyed() && o->activeInHierarchy()) detail_component_step::layoutScroll(*o, dt, dragging_);
         for (Object* o : lists.animators) stepAnimator(*o, dt);
     }
 }
@@ -172,8 +185,8 @@ void Engine::dragScrollViews(Object* pressed, Vec2 delta) {
         const float spanX = std::max(0.f, cs.x - sv->viewport.x), spanY = std::max(0.f, cs.y - sv->viewport.y);
         if (sv->allowHorizontal && spanX > 0) sv->horizontal = std::clamp(sv->horizontal - delta.x * k / spanX, 0.f, 1.f);
         if (sv->allowVertical && spanY > 0) sv->vertical = std::clamp(sv->vertical - delta.y * k / spanY, 0.f, 1.f);
-        const float fdt = dt_ > 0 ? dt_ : 1.f / 60;
-        sv->velocity = {delta.x * k / fdt, delta.y * k / fdt};
+        sv->dragMoved = {sv->dragMoved.x + delta.x * k, sv->dragMoved.y + delta.y * k};
+        sv->tracking = true;
         break;
     }
 }

@@ -78,7 +78,9 @@ struct Button {
 struct ScrollView {
     float horizontal = 0; ///< normalised position, 0 = left end
     float vertical = 0;   ///< normalised position, 0 = bottom end
-    Vec2 velocity;
+    Vec2 velocity;  ///< content units per second: the finger's recent speed, then the flick's
+    Vec2 dragMoved; ///< how far a drag moved the content since the last step
+    bool tracking = false; ///< a drag is measuring the finger's speed
     bool allowHorizontal = true;
     bool allowVertical = false;
     Object* content = nullptr; ///< moved by the normalised positions
@@ -156,6 +158,15 @@ struct Animator {
     int current = 0;   ///< clip playing (index), -1 none
     float time = 0;
     bool fresh = true; ///< the clip has not stepped yet (its events at time 0 are due)
+    /// Starts clip `clip` from its beginning (its events at time 0 are due
+    /// again); false, and nothing changes, for a clip it does not have.
+    bool play(int clip) {
+        if (clip < 0 || clip >= int(clips.size())) return false;
+        current = clip;
+        time = 0;
+        fresh = true;
+        return true;
+    }
     int setInt(const std::string& name, int v) {
         for (auto& [k, val] : intParams) if (k == name) return val = v;
         intParams.emplace_back(name, v);

@@ -157,6 +157,9 @@ public:
     std::string click(Object* buttonObject);
     void pointerDown(Vec2 canvas);
     void pointerMove(Vec2 canvas);
+    /// Releases the pointer at a point: it moves there first, then lifts.
+    void pointerUp(Vec2 canvas);
+    /// Releases the pointer where it is (where its last queued event put it).
     void pointerUp();
     /// The primary pointer is down (pressed and not yet released).
     bool pointerHeld() const { return pointerDown_; }
@@ -291,7 +294,8 @@ private:
     bool behavioursDirty_ = false;
 
     Object* selected_ = nullptr;
-    struct PointerEv { int kind; Vec2 pos; };
+    enum class PointerKind : uint8_t { Down, Move, Up };
+    struct PointerEv { PointerKind kind; Vec2 pos; };
     std::vector<PointerEv> pointerQueue_;
     Object* pressed_ = nullptr;
     Vec2 pointerPos_;

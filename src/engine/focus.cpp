@@ -228,7 +228,7 @@ void Engine::navRelease(NavKey k) { navHeld_ &= ~detail_focus::bit(k); }
 void Engine::releaseGrab() {
     if (!grabbed_) return;
     grabbed_ = nullptr;
-    pointerQueue_.push_back({2, grabPos_});
+    pointerQueue_.push_back({PointerKind::Up, grabPos_});
 }
 
 void Engine::navPress(NavKey k) {
@@ -300,7 +300,7 @@ void Engine::navPress(NavKey k) {
         } else {
             grabbed_ = o;
             grabPos_ = {here->c.x / kWorldPerCanvasPx, here->c.y / kWorldPerCanvasPx};
-            pointerQueue_.push_back({0, grabPos_});
+            pointerQueue_.push_back({PointerKind::Down, grabPos_});
         }
         return;
     }
@@ -319,7 +319,7 @@ void Engine::stepGrab() {
     const float step = kGrabSpeed * dt_;
     grabPos_.x = std::clamp(grabPos_.x + dir.x * step, -kCanvasWidth / 2, kCanvasWidth / 2);
     grabPos_.y = std::clamp(grabPos_.y + dir.y * step, -kCanvasHeight / 2, kCanvasHeight / 2);
-    pointerQueue_.push_back({1, grabPos_});
+    pointerQueue_.push_back({PointerKind::Move, grabPos_});
 }
 
 void Engine::keepFocus() {

@@ -63,10 +63,14 @@ void Engine::pointerDown(Vec2 c) {
     // A mouse or touch press hides the focus ring and puts down what the keys held.
     focusShown_ = false;
     releaseGrab();
-    pointerQueue_.push_back({0, c});
+    pointerQueue_.push_back({PointerKind::Down, c});
 }
-void Engine::pointerMove(Vec2 c) { pointerQueue_.push_back({1, c}); }
-void Engine::pointerUp() { pointerQueue_.push_back({2, pointerPos_}); }
+void Engine::pointerMove(Vec2 c) { pointerQueue_.push_back({PointerKind::Move, c}); }
+void Engine::pointerUp(Vec2 c) {
+    pointerQueue_.push_back({PointerKind::Move, c});
+    pointerQueue_.push_back({PointerKind::Up, c});
+}
+void Engine::pointerUp() { pointerUp(pointerQueue_.empty() ? pointerPos_ : pointerQueue_.back().pos); }
 
 void Engine::setTextFocus(Behaviour* b) {
     textFocus_ = b;
@@ -105,17 +109,18 @@ void Engine::dispatchInput() {
     };
     for (const auto& ev : queue) {
         const Vec2 delta{ev.pos.x - pointerPos_.x, ev.pos.y - pointerPos_.y};
-        if (ev.kind != 2) pointerPos_ = ev.pos;
+        if (ev.kind != PointerKind::Up) pointerPos_ = ev.pos;
         PointerEvent pe{canvasToWorld(ev.pos), ev.pos, delta};
-        if (ev.kind == 0) {
+        if (ev.kind == PointerKind::Down) {
             pointerDown_ = true;
             pressFrame_ = frame_;
             dragging_ = false;
             pressPos_ = ev.pos;
             pressed_ = hitTest(list, pe.world);
             send(pressed_, [&](Behaviour& b) { b.pointerDown(pe); });
-        } else if (ev.kind == 1) {
+        } else if (ev.kind == PointerKind::Move) {
             if (!pointerDown_ || !pressed_) continue;
+            if (delta.x == 0 && delta.y == 0) continue; // a move that goes nowhere is no drag step
             if (std::hypot(ev.pos.x - pressPos_.x, ev.pos.y - pressPos_.y) > 20) dragging_ = true;
             send(pressed_, [&](Behaviour& b) { b.pointerDrag(pe); });
             if (dragging_) dragScrollViews(pressed_, delta);

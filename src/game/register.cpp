@@ -8,7 +8,6 @@
 #include "game/core/main_menu.hpp"
 #include "game/core/quit_question.hpp"
 #include "game/core/splash_script.hpp"
-#include "game/judging/particles_script.hpp"
 #include "game/prematch/mode_list/mode_list_script.hpp"
 #include "game/prematch/theme_wheel/select_theme_script.hpp"
 #include "game/prematch/theme_wheel/theme_start.hpp"
@@ -16,13 +15,17 @@
 #include "game/prematch/profile/profile_registration.hpp"
 #include "game/prematch/versus/versus_screen.hpp"
 #include "game/presentation/blink_animation.hpp"
+#include "game/presentation/drag.hpp"
 #include "game/presentation/helper.hpp"
+#include "game/presentation/particles_script.hpp"
 #include "game/presentation/small_effects.hpp"
 #include "game/presentation/sound_settings.hpp"
 #include "game/results/result_final_scene.hpp"
+#include "game/styling/contest_report.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/rewards_route.hpp"
-#include "game/styling/register_studio.hpp"
+#include "game/studio/register_studio.hpp"
+#include "game/tasks/task_counters.hpp"
 #include "game/tasks/task_script.hpp"
 
 namespace game {
@@ -61,9 +64,11 @@ void registerGame(engine::Registry& registry) {
     registerRewardsRoute(registry);
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
     registerTaskScript(registry); // the daily task board
+    setContestReport(&tasks::contestCounters()); // the tasks count what a contest did
     registerProfile(registry); // SnapController, pagers, DragSelection, name field, profile screen
     registerStudio(registry);
     registerHelper(registry);
+    registerDrag(registry);
     registerBackKey(registry); registerQuitQuestion(registry); // the back button, the menu's quit question
     registerFocusStart(registry); // the keyboard's first choice per screen
 }

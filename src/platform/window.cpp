@@ -43,8 +43,7 @@ public:
         if (ads_ && adInput_.up(*ads_, l, x, y)) return;
         if (!down_) return;
         down_ = false;
-        engine_.pointerMove(l.picture.toCanvas(x, y)); // the release happens where the pointer is now
-        engine_.pointerUp();
+        engine_.pointerUp(l.picture.toCanvas(x, y)); // the release happens where the pointer is now
     }
 
 private:
@@ -304,14 +303,16 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
         }
 
         shown = drawFrame(renderer, engine, out.w, out.h, ads, placer);
+        const Uint64 presentStart = SDL_GetPerformanceCounter();
         SDL_RenderPresent(sdl.renderer);
+        const Uint64 presented = SDL_GetPerformanceCounter();
         ++frames;
 
         if (options.onFrame && !options.onFrame(d::frameInfo(frames, sdl, shown, out, paused, renderer, audio)))
             running = false;
         if (options.maxFrames && frames >= options.maxFrames) running = false;
         pacer.setRefreshRate(d::refreshRate(sdl.window)); // the window may have moved to another display
-        if (running) sleepSeconds(pacer.afterPresent(double(SDL_GetPerformanceCounter()) / freq));
+        if (running) sleepSeconds(pacer.afterPresent(double(presented) / freq, double(presented - presentStart) / freq));
     }
     return 0;
 }

@@ -144,6 +144,39 @@ TEST(AnimatorEvents, FireOncePerPassOnFrameBoundaries) {
     }
 }
 
+/// play(clip) restarts a clip from its beginning, so its event at 0 fires
+/// again; a clip the animator does not have changes nothing.
+TEST(AnimatorEvents, PlayRestartsAClipAndIgnoresOneItLacks) {
+    Fixture fx;
+    auto& s = fx.engine().newScene("A");
+    auto* target = s.create("Target");
+    auto* rec = fx.engine().addBehaviour<Recorder>(target);
+    auto& an = s.create("Anim")->add<engine::Animator>();
+    const auto* bump = fx.registry().find("Recorder")->handlersNamed("bump").front();
+    for (int n : {1, 10}) {
+        engine::AnimationClip clip;
+        clip.length = 1;
+        clip.events.push_back({0.f, engine::Binding{target, "Recorder", bump, {n}}});
+        an.clips.push_back(clip);
+    }
+    fx.frames(30); // clip 0 passed its event at 0 once
+    ASSERT_EQ(rec->count, 1);
+    EXPECT_TRUE(an.play(1));
+    EXPECT_EQ(an.current, 1);
+    EXPECT_FLOAT_EQ(an.time, 0);
+    fx.frames(1);
+    EXPECT_EQ(rec->count, 11);
+    EXPECT_TRUE(an.play(1)); // the same clip again, from its start
+    fx.frames(1);
+    EXPECT_EQ(rec->count, 21);
+    const float at = an.time;
+    for (int bad : {-1, 2}) {
+        EXPECT_FALSE(an.play(bad)) << bad;
+        EXPECT_EQ(an.current, 1) << bad;
+        EXPECT_FLOAT_EQ(an.time, at) << bad;
+    }
+}
+
 } // namespace
 } // namespace enginetest
 

@@ -11,13 +11,15 @@ namespace platformtest {
 namespace {
 
 /// A display and a frame loop on a simulated clock: each frame works, then
-/// presents (waiting for the next refresh when the display has vsync), then
-/// sleeps what the pacer says, and a sleep overshoots by up to 1.5 ms.
+/// presents (waiting for the next refresh when the display has vsync, else
+/// taking half a millisecond), then sleeps what the pacer says, and a sleep
+/// overshoots by up to 1.5 ms.
 struct Sim {
     platform::FramePacer pacer;
     double hz = 60;
     bool vsync = false;
     double t = 0, slept = 0;
+    double slowPresent = 0; ///< added to the next present alone
     std::vector<double> presents;
     std::mt19937 rng{7};
 
@@ -25,12 +27,15 @@ struct Sim {
 
     void frame(double work) {
         t += work;
+        const double before = t;
         if (vsync) t = (std::floor(t * hz + 1e-9) + 1) / hz + uniform(0.0003);
         else t += 0.0005;
+        t += slowPresent;
+        slowPresent = 0;
         presents.push_back(t);
-        const double s = pacer.afterPresent(t);
+        const double s = pacer.afterPresent(t, t - before);
         EXPECT_GE(s, 0);
-        EXPECT_LT(s, 2 * pacer.interval()); // a skipped sleep is made up in the next one
+        EXPECT_LE(s, pacer.interval());
         slept += s;
         if (s > 0) t += s + uniform(0.0015);
     }
@@ -39,6 +44,13 @@ struct Sim {
     }
     size_t presentsIn(double from, double to) const {
         return size_t(std::count_if(presents.begin(), presents.end(), [&](double p) { return p >= from && p < to; }));
+    }
+    /// The present intervals from `from` on that are more than `ms` away from one interval.
+    size_t unevenIntervalsFrom(double from, double ms) const {
+        size_t n = 0;
+        for (size_t i = 1; i < presents.size(); ++i)
+            if (presents[i - 1] >= from && std::fabs(presents[i] - presents[i - 1] - pacer.interval()) > ms / 1000) ++n;
+        return n;
     }
     /// Presents closer than `share` of an interval to the one before, from `from` on.
     size_t shortIntervalsFrom(double from, double share) const {
@@ -82,21 +94,63 @@ TEST(FramePacer, AddsNoSleepWhenPresentsWaitForTheRefresh) {
 }
 
 TEST(FramePacer, NoticesWhenPresentsStopAndStartWaiting) {
+    for (double work : {0.002, 0.004, 0.007, 0.011}) {
+        SCOPED_TRACE(testing::Message() << work * 1000 << " ms of work");
+        Sim s;
+        s.vsync = true;
+        s.runUntil(3, work);
+        ASSERT_TRUE(s.pacer.presentsBlock());
+        s.vsync = false; // the window moved to a display without vsync
+        s.runUntil(6, work);
+        EXPECT_FALSE(s.pacer.presentsBlock());
+        EXPECT_LE(s.shortIntervalsFrom(3, 0.9), size_t(platform::FramePacer::kShortToSleep));
+        EXPECT_NEAR(double(s.presentsIn(3.5, 5.5)), 120, 1.0);
+        // And back. Sleeping on top of presents that wait costs nothing while
+        // the schedule wakes early enough before each refresh; once a present
+        // waits half a refresh or more, the pacer stops sleeping.
+        s.vsync = true;
+        s.runUntil(8, work);
+        if (s.pacer.presentsBlock()) {
+            const double slept = s.slept;
+            s.runUntil(s.t + 2, work);
+            EXPECT_EQ(s.slept, slept);
+        } else {
+            EXPECT_EQ(s.unevenIntervalsFrom(6.1, 0.5), 0u) << "a refresh went by without a frame";
+        }
+    }
+}
+
+TEST(FramePacer, PresentsThatTakeHalfARefreshMeanTheyWait) {
     Sim s;
-    s.vsync = true;
-    s.runUntil(3, 0.004);
-    ASSERT_TRUE(s.pacer.presentsBlock());
-    s.vsync = false; // the window moved to a display without vsync
-    s.runUntil(6, 0.004);
-    EXPECT_FALSE(s.pacer.presentsBlock());
-    EXPECT_LE(s.shortIntervalsFrom(3, 0.9), size_t(platform::FramePacer::kShortToSleep + 2)); // and a probe or two
-    EXPECT_NEAR(double(s.presentsIn(3.5, 5.5)), 120, 1.0);
-    s.vsync = true; // and back: a probe finds presents waiting again
-    s.runUntil(6 + double(platform::FramePacer::kProbeEvery + 10) / 60, 0.004);
+    s.runUntil(2, 0.004);
+    ASSERT_FALSE(s.pacer.presentsBlock());
+    for (int i = 0; i < platform::FramePacer::kLongToBlock; ++i) {
+        s.slowPresent = 0.6 * s.pacer.interval();
+        s.frame(0.004);
+    }
     EXPECT_TRUE(s.pacer.presentsBlock());
-    const double slept = s.slept;
-    s.runUntil(s.t + 2, 0.004);
-    EXPECT_EQ(s.slept, slept);
+}
+
+TEST(FramePacer, AnIdleScreenKeepsAnEvenCadence) {
+    // No short-then-long pair of frames, ever: every interval is one refresh
+    // give or take the sleep's own overshoot.
+    for (double work : {0.002, 0.004, 0.010}) {
+        SCOPED_TRACE(testing::Message() << work * 1000 << " ms of work");
+        Sim s;
+        s.runUntil(30, work);
+        EXPECT_FALSE(s.pacer.presentsBlock());
+        EXPECT_EQ(s.unevenIntervalsFrom(1, 2.0), 0u);
+    }
+}
+
+TEST(FramePacer, AnOccasionalSlowPresentDoesNotStopTheSleeping) {
+    Sim s;
+    s.runUntil(2, 0.004);
+    for (int i = 0; i < 600; ++i) {
+        if (i % 4 == 0) s.slowPresent = 0.012; // one present in four held up by a busy machine
+        s.frame(0.004);
+        EXPECT_FALSE(s.pacer.presentsBlock()) << i;
+    }
 }
 
 TEST(FramePacer, FramesOfUnevenCostNearTheIntervalStayAtTheRate) {

@@ -4,32 +4,14 @@
 
 #include "engine/registry.hpp"
 #include "engine/services/ads.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
-namespace detail_loading_script {
-
-struct Route {
-    std::string_view sceneName; ///< value of `Scene_Name`
-    std::string_view scene;     ///< the scene it opens
-};
-
-constexpr Route kRoutes[] = {
-    {"Selection", "Selection"},
-    {"Mode1", "Mode1"},
-    {"Mode2", "Mode1"},
-    {"Mode3", "Mode1"},
-    {"Mode4", "Mode4"},
-    {"Mode5", "Mode5"},
-    {"Studio", "Studio"},
-};
-
-} // namespace detail_loading_script
-
 std::optional<std::string> routeFor(std::string_view sceneName) {
-    for (const auto& r : detail_loading_script::kRoutes)
-        if (r.sceneName == sceneName) return std::string(r.scene);
-    return std::nullopt;
+    const std::string_view scene = scenes::routed(sceneName);
+    if (scene.empty()) return std::nullopt;
+    return std::string(scene);
 }
 
 Sequence LoadingScript::loading() {
@@ -45,8 +27,8 @@ Sequence LoadingScript::loading() {
         scene = *routed;
     } else {
         // An unknown name would leave the player on a full bar: go back to the mode list.
-        log("Loading: no route for Scene_Name \"" + name + "\"; loading " + std::string(kFallbackRoute));
-        scene = kFallbackRoute;
+        log("Loading: no route for Scene_Name \"" + name + "\"; loading " + std::string(scenes::kFallbackRoute));
+        scene = scenes::kFallbackRoute;
     }
     loadScene(scene);
     ads().hideMrec();
@@ -61,7 +43,7 @@ void LoadingScript::start() {
 void LoadingScript::loadFailed(const std::string& scene) {
     // The mode list first, then the menu; a scene that failed is not tried again.
     tried_.push_back(scene);
-    for (std::string_view next : {kFallbackRoute, kLastRoute}) {
+    for (std::string_view next : {scenes::kFallbackRoute, scenes::kLastRoute}) {
         if (std::find(tried_.begin(), tried_.end(), next) != tried_.end()) continue;
         log("Loading: scene \"" + scene + "\" did not load; loading " + std::string(next));
         loadScene(std::string(next));

@@ -11,16 +11,9 @@ namespace engine { class Registry; }
 
 namespace game {
 
-/// The scene the loading screen opens for a `Scene_Name` (first match wins);
-/// nothing for a name outside the table.
+/// The scene the loading screen opens for a `Scene_Name` (the route table of
+/// core/scenes.hpp, first match wins); nothing for a name outside it.
 std::optional<std::string> routeFor(std::string_view sceneName);
-
-/// Where the loading screen goes when `Scene_Name` has no route: back to the
-/// mode list rather than a full bar for ever.
-inline constexpr std::string_view kFallbackRoute = "Selection";
-
-/// Where it goes when a scene, the mode list included, fails to load.
-inline constexpr std::string_view kLastRoute = "MainMenu";
 
 /// The "Loading" scene: medium rectangle, a timed bar, an interstitial, then
 /// the scene that `Scene_Name` routes to. A scene that fails to load is

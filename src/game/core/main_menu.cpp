@@ -2,6 +2,7 @@
 
 #include "engine/registry.hpp"
 #include "engine/services/links.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void MainMenu::slideTo(std::string_view name, Object* marker, float delay) {
 
 Sequence MainMenu::entrance() {
     engine().multiTouch = false;
-    gm().Scene_Name = "MainMenu";
+    gm().Scene_Name = std::string(scenes::MainMenu);
     moveModel("Char2", {-3.36f, -3.61f, 0});
     moveModel("Char3", {3.2f, -3.04f, 0});
     co_await wait(0.3);
@@ -48,7 +49,7 @@ Sequence MainMenu::Play_Btn() {
     co_await wait(0.2);
     if (auto* b = engine::buttonOf(PlayBtn)) b->enabled = false;
     gm().showAd = false;
-    loadScene("Selection");
+    loadScene(std::string(scenes::Selection));
 }
 
 void MainMenu::openLink(const std::string& url) {

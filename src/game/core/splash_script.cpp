@@ -2,6 +2,7 @@
 
 #include "engine/registry.hpp"
 #include "engine/services/ads.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -12,7 +13,7 @@ Sequence SplashScript::splash() {
     co_await wait(4.0);
     ads().showBanner();
     co_await wait(0.5);
-    loadScene("MainMenu");
+    loadScene(std::string(scenes::MainMenu));
     ads().showAppOpen();
 }
 

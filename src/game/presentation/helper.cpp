@@ -6,7 +6,7 @@
 #include "engine/services/links.hpp"
 #include "engine/services/log.hpp"
 #include "game/presentation/small_effects.hpp"
-#include "game/styling/drag.hpp"
+#include "game/presentation/drag.hpp"
 
 namespace game {
 

@@ -73,6 +73,8 @@ void PagerBase::update(float dt) {
     if (engine().pointerHeld()) {
         scroll_pos_ = value();
     } else if (const int i = pageAt(scroll_pos_); i >= 0) {
+        // The pager settles the list on a page: the list's own flick stops.
+        if (auto* sv = scrollbar ? scrollbar->scrollView() : nullptr) sv->velocity = {0, 0};
         const float v = value();
         setValue(v + (pos_[size_t(i)] - v) * step);
     }

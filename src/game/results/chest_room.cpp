@@ -36,7 +36,7 @@ int parseReward(const std::string& text) { return parseInteger(text).value_or(0)
 Sequence ResultFinal_Scene::Keyfun() {
     Object* collect = child(KeyWin, 1);
     if (!collect || !collect->activeSelf()) co_return; // collected already
-    sound(2);
+    sound(ResultSound::Key);
     hide(collect);
     ++val;
     log(std::to_string(val));
@@ -69,7 +69,7 @@ void ResultFinal_Scene::CloseTB_fun() {
 }
 
 Sequence ResultFinal_Scene::Btnfalse() {
-    sound(5);
+    sound(ResultSound::Panel);
     if (prefs().getInt(keys::KeyVal) == 3) {
         helperKey = true;
         show(ChestRoomm);
@@ -147,7 +147,7 @@ Sequence ResultFinal_Scene::Wait_Key(Object* click) {
     }
 
     moveLocalY(click, -193, 0.15f);
-    sound(8);
+    sound(ResultSound::Chest);
     co_await wait(0.2);
 
     show(child(click, 0));
@@ -162,7 +162,7 @@ Sequence ResultFinal_Scene::Wait_Key(Object* click) {
 
     // Paid before anything else of the step, so a broken effect cannot cost the reward.
     GemsChest(click);
-    sound(3);
+    sound(ResultSound::Gems);
     Object* gem = child(chest, 4);
     if (Object* icon = child(GemsBar, 0)) {
         tweens.to(gem, TweenProp::PositionX, icon->position().x, 0.45f).ease(Ease::Linear);
@@ -182,7 +182,7 @@ void ResultFinal_Scene::GemsChest(Object* click) {
 }
 
 void ResultFinal_Scene::CloseChestRoom() {
-    sound(5);
+    sound(ResultSound::Panel);
     if (ArrrowIn_Dummy) engine().tweens().to(Arrow, TweenProp::PositionX, ArrrowIn_Dummy->position().x, 0.5f).ease(Ease::Linear);
     for (size_t i = 0; TreasurePanel && i < TreasurePanel->childCount(); ++i)
         detail_chest_room::setInteractable(child(child(TreasurePanel, i), 0), false);
@@ -191,7 +191,7 @@ void ResultFinal_Scene::CloseChestRoom() {
 void ResultFinal_Scene::Arrow_CloseBtn() {
     if (arrowUsed_) return;
     arrowUsed_ = true;
-    sound(6);
+    sound(ResultSound::Arrow);
     hide(Arrow);
     hide(ChestRoomm);
     hide(KeysObject);

@@ -36,7 +36,7 @@ Sequence ResultFinal_Scene::Dim_Wait() {
 
     show(DimScreen);
     playParticles(ChestParticles);
-    sound(11);
+    sound(ResultSound::Box);
     scaleTo(TreasureBox, {1, 1, 0}, 0.9f).ease(Ease::BackOut);
     co_await wait(0.97);
 
@@ -44,18 +44,13 @@ Sequence ResultFinal_Scene::Dim_Wait() {
     engine().tweens().to(TreasureBox, TweenProp::PositionY, 0.f, 0.6f).ease(Ease::BackIn);
     co_await wait(0.4);
 
-    sound(9);
+    sound(ResultSound::Land);
     co_await wait(0.3);
 
     helper = true;
     if (auto* an = WinScrAniamtor ? WinScrAniamtor->animator() : nullptr) {
         // "Val" picks the clip: 0 the loss animation, 1 the win animation.
-        const int clip = an->getInt("Val");
-        if (clip >= 0 && clip < int(an->clips.size())) {
-            an->current = clip;
-            an->time = 0;
-            an->fresh = true;
-        }
+        an->play(an->getInt("Val"));
         an->enabled = true;
     }
     Gems_fun();
@@ -83,7 +78,7 @@ void ResultFinal_Scene::Gems_fun() {
         break;
     }
 
-    setText(child(child(child(DiamondWin, 0), 0), 3), std::to_string(GemsNo));
+    setText(diamondAmount(), std::to_string(GemsNo));
 
     GemsWin = pay(GemsNo);
     log(std::to_string(GemsWin));
@@ -92,7 +87,7 @@ void ResultFinal_Scene::Gems_fun() {
 Sequence ResultFinal_Scene::GetGems_Btn() {
     Object* collect = child(DiamondWin, 1);
     if (!collect || !collect->activeSelf()) co_return; // collected already
-    sound(3);
+    sound(ResultSound::Gems);
     hide(collect);
     ++val;
     log(std::to_string(val));

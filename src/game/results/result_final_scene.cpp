@@ -11,6 +11,7 @@
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -58,7 +59,7 @@ float ResultFinal_Scene::parseScore(const std::string& text) {
     return *end == '\0' ? v : 0;
 }
 
-void ResultFinal_Scene::sound(size_t index) const { engine().playAudio(child(SoundsObject, index)); }
+void ResultFinal_Scene::sound(ResultSound s) const { engine().playAudio(child(SoundsObject, static_cast<size_t>(s))); }
 
 void ResultFinal_Scene::start() {
     namespace d = detail_result_final_scene;
@@ -113,13 +114,13 @@ void ResultFinal_Scene::start() {
 
     if (isWin()) {
         moveLocal(GemFly, d::kGemFlyWin, 0);
-        sound(0);
+        sound(ResultSound::Win);
         engine::setSprite(ResultText, res.loadByPath("BGs_Folder/Png/Win"));
         log("Char1Win");
         if (WinScrAniamtor && WinScrAniamtor->animator()) WinScrAniamtor->animator()->setInt("Val", 1);
     } else if (isLoss()) {
         moveLocal(GemFly, d::kGemFlyLoss, 0);
-        sound(1);
+        sound(ResultSound::Loss);
         engine::setSprite(ResultText, res.loadByPath("BGs_Folder/Png/Loss"));
         log("Char2Win");
         if (WinScrAniamtor && WinScrAniamtor->animator()) WinScrAniamtor->animator()->setInt("Val", 0);
@@ -146,17 +147,17 @@ void ResultFinal_Scene::funCompleted() { show(CloseBtn); }
 Sequence ResultFinal_Scene::HomeBtn() {
     if (homing_) co_return;
     homing_ = true;
-    sound(7);
+    sound(ResultSound::Home);
     co_await wait(0.15);
-    sound(4);
+    sound(ResultSound::Curtain);
     if (Curtain && Curtain->animator()) Curtain->animator()->enabled = true;
 }
 
 void ResultFinal_Scene::CurtainClosed() {
     if (leaving_) return;
     leaving_ = true;
-    gm().Scene_Name = "Selection";
-    loadScene("Loading");
+    gm().Scene_Name = std::string(scenes::Selection);
+    loadScene(std::string(scenes::Loading));
 }
 
 void ResultFinal_Scene::showKeySlot(int slot, bool filled) const {
@@ -178,7 +179,7 @@ void ResultFinal_Scene::checkLayout(std::vector<std::string>& problems) const {
          "ChestParticles, ParticleTB and GemFly need particle systems");
     need(child(GemsBar, 0) && engine::textOf(child(GemsBar, 1)), "GemsBar needs the icon at child 0 and a text at child 1");
     need(KeyBar && KeyBar->childCount() >= 6, "KeyBar needs six children (three slots, three empty marks)");
-    need(engine::buttonOf(child(DiamondWin, 1)) && engine::textOf(child(child(child(DiamondWin, 0), 0), 3)),
+    need(engine::buttonOf(child(DiamondWin, 1)) && engine::textOf(diamondAmount()),
          "DiamondWin needs its collect button at child 1 and the amount text at #0/#0/#3");
     need(engine::buttonOf(child(KeyWin, 1)) && child(KeyWin, 2), "KeyWin needs its collect button at child 1 and child 2");
     need(Curtain && Curtain->animator() && !Curtain->animator()->enabled, "Curtain needs an animator that starts disabled");
@@ -187,9 +188,14 @@ void ResultFinal_Scene::checkLayout(std::vector<std::string>& problems) const {
     need(WinObject && ChestRoomm && WinKeyMove && ArrrowIn_Dummy, "WinObject, ChestRoomm, WinKeyMove and ArrrowIn_Dummy must be set");
     need(KeysObject && KeysObject->childCount() >= 7 && engine::spriteOf(child(KeysObject, 1)),
          "KeysObject needs seven children, a sprite renderer on child 1");
-    need(SoundsObject && SoundsObject->childCount() >= 13, "SoundsObject needs 13 children");
-    for (size_t i = 0; SoundsObject && i < 13; ++i)
-        need(engine::audioOf(child(SoundsObject, i)) != nullptr, "SoundsObject child " + std::to_string(i) + " has no audio source");
+    need(SoundsObject && SoundsObject->childCount() >= kResultSoundNames.size(),
+         "SoundsObject needs " + std::to_string(kResultSoundNames.size()) + " children");
+    for (size_t i = 0; SoundsObject && i < kResultSoundNames.size() && i < SoundsObject->childCount(); ++i) {
+        Object* s = child(SoundsObject, i);
+        need(engine::audioOf(s) != nullptr, "SoundsObject child " + std::to_string(i) + " has no audio source");
+        need(s->name() == kResultSoundNames[i], "SoundsObject child " + std::to_string(i) + " must be \"" +
+                                                   std::string(kResultSoundNames[i]) + "\", not \"" + s->name() + "\"");
+    }
     need(TreasurePanel && TreasurePanel->childCount() > 0, "TreasurePanel has no chests");
     for (size_t i = 0; TreasurePanel && i < TreasurePanel->childCount(); ++i) {
         Object* chest = child(TreasurePanel, i);
@@ -227,11 +233,11 @@ void Event_Script::BtnTrue() {
 }
 
 void Event_Script::treasueSound() {
-    if (auto* s = screen()) engine().playAudio(child(s->SoundsObject, 10));
+    if (auto* s = screen()) s->sound(ResultSound::Treasure);
 }
 
 void Event_Script::RewardSound() {
-    if (auto* s = screen()) engine().playAudio(child(s->SoundsObject, 12));
+    if (auto* s = screen()) s->sound(ResultSound::Reward);
 }
 
 void ClipTweens::Play(std::string id) { playTweens(id); }

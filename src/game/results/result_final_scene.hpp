@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/game_behaviour.hpp"
@@ -8,6 +11,14 @@
 namespace engine { class Registry; }
 
 namespace game {
+
+/// The result screen's audio list: the children of its SoundsObject, in this
+/// order (tools/scenes/result.py writes them). `--check-scenes` checks each
+/// child has an audio source and the name of kResultSoundNames.
+enum class ResultSound : uint8_t { Win, Loss, Key, Gems, Curtain, Panel, Arrow, Home, Chest, Land, Treasure, Box, Reward };
+inline constexpr std::array<std::string_view, 13> kResultSoundNames = {
+    "WinSound",   "LossSound", "KeySound",  "GemsSound",     "CurtainSound", "PanelSound", "ArrowSound",
+    "HomeSound",  "ChestSound", "LandSound", "TreasureSound", "BoxSound",     "RewardSound"};
 
 /// The result screen ("Result"): both contestants, the win or loss banner,
 /// the treasure-box intro, the gem and key rewards, the chest room that three
@@ -48,7 +59,7 @@ public:
     Object* WinKeyMove = nullptr;
     Object* GemFly = nullptr;
     Object* Arrow = nullptr;
-    Object* SoundsObject = nullptr;     ///< children 0-12: the screen's audio sources
+    Object* SoundsObject = nullptr;     ///< children: the screen's audio sources, by ResultSound
     Object* ArrrowIn_Dummy = nullptr;
     float Char1Score = 0;
     float Char2Score = 0;
@@ -92,12 +103,16 @@ public:
     /// The number a score text holds, 0 when it holds none.
     static float parseScore(const std::string& text);
 
+    /// The text of the gem reward's amount on DiamondWin (#0/#0/#3).
+    Object* diamondAmount() const { return child(child(child(DiamondWin, 0), 0), 3); }
+    /// Plays one sound of the screen's audio list.
+    void sound(ResultSound s) const;
+
     void checkLayout(std::vector<std::string>& problems) const;
 
 private:
     bool isWin() const { return Char1Score > Char2Score; }
     bool isLoss() const { return Char1Score < Char2Score; }
-    void sound(size_t index) const;
     /// Adds gems to the balance now; the gem bar is refreshed later by the caller.
     int pay(int amount);
     void showKeySlot(int slot, bool filled) const;

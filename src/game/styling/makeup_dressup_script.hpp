@@ -26,9 +26,9 @@ enum class Judged : uint8_t;
 /// auto-scroll), item_choice.cpp (item taps, purchases, videos),
 /// rival_outfit.cpp, preview_submit.cpp (preview, submit, timer, exit/next),
 /// styling_layout_check.cpp (the scene contract for --check-scenes),
-/// judging/category_scoring.cpp and judging/winner_reveal.cpp. What differs
+/// category_scoring.cpp and winner_reveal.cpp. What differs
 /// by mode and by category is in the tables of modes.hpp and categories.hpp;
-/// the judged categories are in judging/judged_categories.hpp.
+/// the judged categories are in judged_categories.hpp.
 class MakeupDressup_Script : public GameBehaviour {
 public:
     // Scene fields, in declaration order.
@@ -140,7 +140,7 @@ public:
     void nextbtn();
     void Rateus();
 
-    // Category scoring (judging/category_scoring.cpp)
+    // Category scoring (category_scoring.cpp)
     void DressUp_Score();
     void MakeUp_Score();
     void Jewellery_Score();
@@ -199,13 +199,13 @@ private:
     Object* firstAffordableItem();
     engine::ScopedConnection focusStart_;
 
-    // judging/category_scoring.cpp
+    // category_scoring.cpp
     /// Fills both score cards and their category's fields.
     void showScores(int a, int b, int& playerField, int& rivalField);
     /// Draws, stores and shows a category's scores, then starts its reveal.
     void scoreCategory(Judged j);
 
-    // judging/winner_reveal.cpp
+    // winner_reveal.cpp
     /// A running total on its bar of the judging panel: the fill (child 0) and the number (child 1).
     void fillTotalBar(Object* bar, int total);
     /// Cards and flying stars back to their parking places, the score texts

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "game/styling/makeup_dressup_script.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -20,15 +21,15 @@ constexpr View kPreviewSecond{{0, -0.87f, 0}, 0.8f};
 
 constexpr Mode firstFamily(std::string_view name, std::vector<engine::Sprite> T::*dresses, engine::Sprite T::*background,
                            HairRange hair, size_t slot, engine::Vec3 dressAt) {
-    return Mode{.name = name, .scene = "Mode1", .family = Family::First, .dressList = dresses,
+    return Mode{.name = name, .scene = scenes::routed(name), .family = Family::First, .dressList = dresses,
                 .background = background, .hair = hair, .dressSlot = slot, .showsDressPanel = true,
                 .dressAt = dressAt, .rivalWearsDress = true, .styling = kStylingFirst, .face = kFaceFirst,
                 .preview = kPreviewFirst, .winnerScale = 0.9f, .rivalWinnerScale = 1.1f};
 }
 
-constexpr Mode secondFamily(std::string_view name, std::string_view scene, std::vector<engine::Sprite> T::*dresses,
+constexpr Mode secondFamily(std::string_view name, std::vector<engine::Sprite> T::*dresses,
                             std::optional<size_t> slot) {
-    return Mode{.name = name, .scene = scene, .family = Family::Second, .dressList = dresses,
+    return Mode{.name = name, .scene = scenes::routed(name), .family = Family::Second, .dressList = dresses,
                 .background = nullptr, .hair = std::nullopt, .dressSlot = slot, .showsDressPanel = false,
                 .dressAt = std::nullopt, .rivalWearsDress = false, .styling = kStylingSecond, .face = kFaceSecond,
                 .preview = kPreviewSecond, .winnerScale = 0.8f, .rivalWinnerScale = 1.f};
@@ -38,11 +39,11 @@ constexpr std::array<Mode, 5> kModes = {
     firstFamily("Mode1", &T::Mode1Sprite, &T::Mode1Bg, {0, 4}, 0, {0.15f, -1.27f, 0}),
     firstFamily("Mode2", &T::Mode2Sprite, &T::Mode2Bg, {4, 6}, 1, {-0.03f, -1.19f, 0}),
     firstFamily("Mode3", &T::Mode3Sprite, &T::Mode3Bg, {6, 8}, 2, {0.05f, -1.76f, 0}),
-    secondFamily("Mode4", "Mode4", &T::Mode1Sprite, 0),
-    secondFamily("Mode5", "Mode5", &T::Mode1Sprite, 0),
+    secondFamily("Mode4", &T::Mode1Sprite, 0),
+    secondFamily("Mode5", &T::Mode1Sprite, 0),
 };
 
-constexpr Mode kUnknown = secondFamily("", "", nullptr, std::nullopt);
+constexpr Mode kUnknown = secondFamily("", nullptr, std::nullopt);
 
 } // namespace detail_modes
 

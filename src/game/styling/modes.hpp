@@ -29,7 +29,7 @@ struct HairRange {
 /// Everything the styling stage and its judging do differently per mode.
 struct Mode {
     std::string_view name;  ///< the `ThemeName` it stands for; empty in the fallback row
-    std::string_view scene; ///< the scene that serves it
+    std::string_view scene; ///< the scene that serves it: its route (core/scenes.hpp)
     Family family;
     /// The dress list (nullptr: the mode has none, no dress can be worn).
     std::vector<engine::Sprite> MakeupDressup_Script::*dressList;

@@ -4,10 +4,11 @@
 
 #include "engine/services/ads.hpp"
 #include "engine/services/links.hpp"
-#include "game/judging/judged_categories.hpp"
+#include "game/styling/contest_report.hpp"
+#include "game/styling/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"
-#include "game/tasks/task_counters.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -47,7 +48,9 @@ Sequence MakeupDressup_Script::submitwait() {
         co_return;
     }
     show = 1;
-    tasks::countWorn(prefs(), std::exchange(wornByTap_, {})); // once per contest
+    // Once per contest: the taps of this stage are reported and forgotten.
+    const WornCategories worn = std::exchange(wornByTap_, {});
+    if (ContestReport* report = contestReport()) report->submitted(prefs(), worn);
     hide(SubmitButton);
     GameBehaviour::show(LoadingPanel);
     fadeGroup(LoadingPanel, 1, 1);
@@ -110,8 +113,8 @@ Sequence MakeupDressup_Script::okbuttonWait() {
 }
 
 void MakeupDressup_Script::exitbtn() {
-    gm().Scene_Name = "Selection";
-    loadScene("Loading");
+    gm().Scene_Name = std::string(scenes::Selection);
+    loadScene(std::string(scenes::Loading));
 }
 
 void MakeupDressup_Script::nextbtn() { exitbtn(); }

@@ -4,6 +4,7 @@
 #include "engine/store/prefs.hpp"
 #include "game/core/keys.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void RewardsRoute::Rewards() {
     gm().RandomChar_Name = rivalName(icon);
     if (gm().RandomChar_Name == detail_rewards_route::kFallbackName)
         log("RewardsRoute: no display name for rival portrait \"" + icon + "\"");
-    loadScene("Result");
+    loadScene(std::string(scenes::Result));
 }
 
 void RewardsRoute::checkLayout(std::vector<std::string>& problems) const {

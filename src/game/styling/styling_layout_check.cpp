@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene.hpp"
-#include "game/judging/judged_categories.hpp"
+#include "game/styling/judged_categories.hpp"
 #include "game/styling/categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"

@@ -45,4 +45,17 @@ void countContest(engine::Prefs& prefs, bool won) {
         countStep(prefs, k);
 }
 
+namespace detail_task_counters {
+class Counters final : public ContestReport {
+public:
+    void submitted(engine::Prefs& prefs, const WornCategories& worn) override { countWorn(prefs, worn); }
+    void finished(engine::Prefs& prefs, bool won) override { countContest(prefs, won); }
+};
+} // namespace detail_task_counters
+
+ContestReport& contestCounters() {
+    static detail_task_counters::Counters counters;
+    return counters;
+}
+
 } // namespace game::tasks

@@ -1,8 +1,7 @@
 #pragma once
-#include <bitset>
 #include <string_view>
 
-#include "game/styling/categories.hpp"
+#include "game/styling/contest_report.hpp"
 
 namespace engine { class Prefs; }
 
@@ -11,7 +10,7 @@ namespace engine { class Prefs; }
 // and never past the target.
 namespace game::tasks {
 
-using WornCategories = std::bitset<kCategoryCount>;
+using game::WornCategories;
 
 /// One step on the task counted by `counter`; true when it counted.
 bool countStep(engine::Prefs& prefs, std::string_view counter);
@@ -21,5 +20,9 @@ std::string_view wearCounter(Category c);
 void countWorn(engine::Prefs& prefs, const WornCategories& worn);
 /// The judging paid its gems: one contest finished (draws too), one win on a win.
 void countContest(engine::Prefs& prefs, bool won);
+
+/// The tasks as the contest's report: a submit calls countWorn, a paid
+/// judging countContest.
+ContestReport& contestCounters();
 
 } // namespace game::tasks

@@ -160,6 +160,16 @@ Sequence TaskScript::CheckTimer() {
     GetReward(); // stops this sequence
 }
 
+void TaskScript::OpenBoard() {
+    playSound("Button_Sound");
+    show(Board_Obj);
+}
+
+void TaskScript::CloseBoard() {
+    playSound("Button_Sound");
+    hide(Board_Obj);
+}
+
 void TaskScript::Claim_Btn() {
     namespace d = detail_task_script;
     Object* button = engine().selected();
@@ -169,6 +179,7 @@ void TaskScript::Claim_Btn() {
         return;
     }
     showClaimButton(button, true);
+    playSound("Coin_Sound");
     // Only a reached, unclaimed task pays; the flag follows the card's name.
     const tasks::Task* task = nullptr;
     for (const tasks::Task& t : tasks::ladder())
@@ -251,7 +262,7 @@ void registerTaskScript(engine::Registry& registry) {
         .handler("Claim_Btn", &T::Claim_Btn)
         .handler("OpenBoard", &T::OpenBoard)
         .handler("CloseBoard", &T::CloseBoard)
-        .needs({"GemsBar"})
+        .needs({"GemsBar", "Button_Sound", "Coin_Sound"})
         .check(&T::checkLayout);
 }
 

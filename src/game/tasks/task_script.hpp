@@ -31,8 +31,8 @@ public:
     Sequence CheckTimer();
     /// Handler of every claim button (the selected control).
     void Claim_Btn();
-    void OpenBoard() { show(Board_Obj); }
-    void CloseBoard() { hide(Board_Obj); }
+    void OpenBoard();
+    void CloseBoard();
 
     /// The countdown text of a time left: "h:m:s" without leading zeros, never below 0:0:0.
     static std::string countdownText(engine::TimeSpan left);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/judging/particles_script.hpp"
+#include "game/presentation/particles_script.hpp"
 #include "game/game_fixture.hpp"
 
 namespace {

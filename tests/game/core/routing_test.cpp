@@ -9,9 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/loading_script.hpp"
+#include "game/core/scenes.hpp"
 #include "game/game_fixture.hpp"
 #include "game/styling/modes.hpp"
 
@@ -38,6 +40,17 @@ TEST(Routing, TableOfScenesByName) {
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(game::routeFor(c.sceneName), c.scene) << "Scene_Name \"" << c.sceneName << "\"";
+}
+
+TEST(Routing, EveryNamedSceneAndEveryRouteIsASceneFile) {
+    namespace sc = game::scenes;
+    std::vector<std::string_view> named = {sc::Splash, sc::MainMenu, sc::Loading, sc::Selection, sc::SelectionScreen,
+                                           sc::ThemeSelection, sc::Title, sc::Profile, sc::Result, sc::Mode1,
+                                           sc::Mode4, sc::Mode5, sc::Studio};
+    for (const sc::Route& r : sc::kRoutes) named.push_back(r.scene);
+    for (std::string_view n : named)
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(RUNWAY_ASSETS_DIR) / "scenes" / (std::string(n) + ".json")))
+            << n;
 }
 
 TEST(Routing, EveryModeOpensTheSceneItsStageRowNames) {

@@ -7,7 +7,7 @@
 #include "game/game_fixture.hpp"
 #include "game/presentation/helper.hpp"
 #include "game/presentation/small_effects.hpp"
-#include "game/styling/drag.hpp"
+#include "game/presentation/drag.hpp"
 
 namespace helpertest {
 namespace {

@@ -128,6 +128,7 @@ TEST(ResultScreen, TheLayoutCheckNamesWhatIsBroken) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 
     f.e().destroy(screen->SoundsObject->child(12));
+    screen->SoundsObject->child(2)->setName("KeySound2"); // a list out of order plays the wrong sounds
     f.e().destroy(screen->TreasurePanel->child(4)->child(0)->child(5)); // chest 5's keyhole
     if (auto* an = screen->WinScrAniamtor->animator()) an->enabled = true;
     f.frames(1);
@@ -138,6 +139,7 @@ TEST(ResultScreen, TheLayoutCheckNamesWhatIsBroken) {
         return false;
     };
     EXPECT_TRUE(has("SoundsObject needs 13 children")) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(has("SoundsObject child 2 must be \"KeySound\", not \"KeySound2\"")) << ::testing::PrintToString(problems);
     EXPECT_TRUE(has("chest 4: its button needs children 0 to 5")) << ::testing::PrintToString(problems);
     EXPECT_TRUE(has("WinScrAniamtor needs an animator that starts disabled")) << ::testing::PrintToString(problems);
 }

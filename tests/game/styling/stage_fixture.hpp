@@ -17,9 +17,11 @@
 #include "engine/store/prefs.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/game_fixture.hpp"
-#include "game/judging/judged_categories.hpp"
+#include "game/styling/contest_report.hpp"
+#include "game/styling/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"
+#include "game/tasks/task_counters.hpp"
 
 namespace stylingtest {
 
@@ -31,7 +33,13 @@ class StageFixture : public gametest::GameFixture {
 public:
     static constexpr float kDt = 0.01f; ///< frame step: every wait of the stage is a whole number of frames
 
-    StageFixture() : GameFixture({"/nonexistent-runway-test-assets", &game::registerMakeupDressup, 7, kDt}) {}
+    StageFixture() : GameFixture({"/nonexistent-runway-test-assets", &registerStage, 7, kDt}) {}
+
+    /// The stage's controller, and the task counters it reports to (as the game installs them).
+    static void registerStage(engine::Registry& registry) {
+        game::registerMakeupDressup(registry);
+        game::setContestReport(&game::tasks::contestCounters());
+    }
 
     MakeupDressup_Script* ctrl = nullptr;
     Object* controllerObj = nullptr;

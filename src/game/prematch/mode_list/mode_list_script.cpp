@@ -4,6 +4,7 @@
 
 #include "engine/registry.hpp"
 #include "game/core/auto_scroll.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -41,7 +42,7 @@ void SelectionScript::indianfashion() {
 
 Sequence SelectionScript::wait1() {
     co_await wait(0.2);
-    loadScene("SelectionScreen");
+    loadScene(std::string(scenes::SelectionScreen));
 }
 
 // The surprise control is no mode: it leaves `ThemeName` to the wheel.
@@ -52,7 +53,7 @@ void SelectionScript::surpriseme() {
 
 Sequence SelectionScript::openWheel() {
     co_await wait(0.2);
-    loadScene("ThemeSelection");
+    loadScene(std::string(scenes::ThemeSelection));
 }
 
 Sequence SelectionScript::Back_Btn() {
@@ -60,7 +61,7 @@ Sequence SelectionScript::Back_Btn() {
     leaving_ = true;
     playSound("ButtonSound");
     co_await wait(0.2);
-    loadScene("MainMenu");
+    loadScene(std::string(scenes::MainMenu));
 }
 
 void SelectionScript::checkLayout(std::vector<std::string>& problems) const {

@@ -9,6 +9,7 @@
 #include "game/prematch/carousel/snap_controller.hpp"
 #include "game/prematch/profile/name_field.hpp"
 #include "game/presentation/drag_selection.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -43,7 +44,7 @@ void applyMusicVolume(engine::Engine& e, int percent) {
 }
 
 void ProfileScreen::start() {
-    gm().Scene_Name = "Profile";
+    gm().Scene_Name = std::string(scenes::Profile);
     auto* snap = carousel ? carousel->behaviour<SnapController>() : nullptr;
     if (snap) {
         const std::string stored = prefs().getString(keys::UserIcon);
@@ -111,7 +112,7 @@ Sequence ProfileScreen::Save() {
         if (!name.empty() && name != prefs().getString(keys::UserIcon)) prefs().setString(keys::UserIcon, name);
     }
     co_await wait(0.2);
-    loadScene("MainMenu");
+    loadScene(std::string(scenes::MainMenu));
 }
 
 void ProfileScreen::checkLayout(std::vector<std::string>& problems) const {
@@ -140,7 +141,7 @@ void ProfileButton::start() {
 Sequence ProfileButton::Open() {
     playSound("Button_Sound");
     co_await wait(0.2);
-    loadScene("Profile");
+    loadScene(std::string(scenes::Profile));
 }
 
 void ProfileButton::checkLayout(std::vector<std::string>& problems) const {

@@ -51,6 +51,7 @@ void SelectTheme_Script::Boarder_fun() {
     }
     // One run per visit: the spin control goes once it has started one.
     if (auto* b = engine::buttonOf(SpinBtn)) b->interactable = false;
+    playSound("ButtonSound");
     hide(SpinBtn);
     setRendererEnabled(child(Themeobject, detail_select_theme_script::kBorderChild), true);
     run_ = startSequence(StartBtn_Wait());
@@ -60,6 +61,7 @@ void SelectTheme_Script::moveBorderTo(int stop) {
     // A list shorter than the run skips the stops it lacks: the border stays put.
     const size_t at = size_t(stop) * 2;
     if (stop < 0 || at + 1 >= Border_Pos.size()) return;
+    playSound("StopSound");
     moveLocal(child(Themeobject, detail_select_theme_script::kBorderChild), {Border_Pos[at], Border_Pos[at + 1], 0}, 0);
 }
 
@@ -87,6 +89,7 @@ Sequence SelectTheme_Script::StartBtn_Wait() {
     Object* flash = child(Themeobject, d::kFlashChild);
     if (Object* border = child(Themeobject, d::kBorderChild); flash && border) flash->setPosition(border->position());
     setRendererEnabled(flash, true);
+    playSound("LandSound");
     co_await wait(0.1);
 
     scaleTo(flash, {1.7f, 1.7f, 0}, 0.6f).ease(Ease::Linear);
@@ -168,6 +171,7 @@ void registerSelectTheme_Script(engine::Registry& registry) {
         .handler("StartBtn_Wait", &T::StartBtn_Wait)
         .handler("RandomLevel_fun", &T::RandomLevel_fun)
         .handler("Buttons_fun", &T::Buttons_fun)
+        .needs({"ButtonSound", "StopSound", "LandSound"})
         .check(&T::checkLayout);
 }
 

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "game/core/game_behaviour.hpp"
+#include "game/core/scenes.hpp"
 
 namespace engine { class Registry; }
 
 namespace game {
 
 /// The scene the wheel's start control opens.
-inline constexpr std::string_view kTitleScene = "Title";
+inline constexpr std::string_view kTitleScene = scenes::Title;
 
 /// The theme wheel's start control: turns the drawn theme word into the mode
 /// whose look suits it and opens the title animation. The table is scene

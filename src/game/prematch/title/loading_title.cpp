@@ -1,6 +1,7 @@
 #include "game/prematch/title/loading_title.hpp"
 
 #include "engine/registry.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void LoadingTitle::FillBar() {
 
 Sequence LoadingTitle::SceneChange() {
     co_await wait(3.4);
-    loadScene("SelectionScreen");
+    loadScene(std::string(scenes::SelectionScreen));
 }
 
 Sequence LoadingTitle::Curtainfun() {

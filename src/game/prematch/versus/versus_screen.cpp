@@ -5,8 +5,9 @@
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
-#include "game/judging/particles_script.hpp"
+#include "game/presentation/particles_script.hpp"
 #include "game/presentation/blink_animation.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -83,6 +84,7 @@ void Selection_Script::sbtn() {
     // emblem sequence hands over to the contest; a second press does nothing.
     if (startPressed_) return;
     startPressed_ = true;
+    playSound("Button_Sound");
     Object* intro = find("VsIntro");
     if (auto* p = intro ? intro->behaviour<ParticlesScript>() : nullptr) {
         p->VS_fun();
@@ -90,7 +92,7 @@ void Selection_Script::sbtn() {
         return;
     }
     gm().Scene_Name = gm().ThemeName;
-    loadScene("Loading");
+    loadScene(std::string(scenes::Loading));
 }
 
 void Selection_Script::checkLayout(std::vector<std::string>& problems) const {
@@ -156,7 +158,7 @@ void registerVersusScreen(engine::Registry& registry) {
         .field("ModeSprite", &T::ModeSprite)
         .handler("RandomChar_fun", &T::RandomChar_fun)
         .handler("sbtn", &T::sbtn)
-        .needs({"ModeSelected", "NewUserIcon", "NewRandomIcon", "Connecting", "Vs", "RandomSound", "StartGame", "VsIntro"})
+        .needs({"ModeSelected", "NewUserIcon", "NewRandomIcon", "Connecting", "Vs", "RandomSound", "StartGame", "VsIntro", "Button_Sound"})
         .check(&T::checkLayout);
 }
 

@@ -65,13 +65,6 @@ private:
     int masks_ = 0;
 };
 
-/// The menu's studio button: opens the studio through the loading screen.
-class StudioButton : public GameBehaviour {
-public:
-    Sequence Studio_Btn();
-};
-
 void registerMakeupStudio(engine::Registry& registry);
-void registerStudioButton(engine::Registry& registry);
 
 } // namespace game

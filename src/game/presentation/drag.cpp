@@ -1,4 +1,4 @@
-#include "game/styling/drag.hpp"
+#include "game/presentation/drag.hpp"
 
 #include "engine/registry.hpp"
 

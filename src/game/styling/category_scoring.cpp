@@ -7,7 +7,7 @@
 #include "engine/services/random.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/keys.hpp"
-#include "game/judging/judged_categories.hpp"
+#include "game/styling/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 
 namespace game {

@@ -5,9 +5,9 @@
 
 #include "engine/engine.hpp"
 #include "game/game_fixture.hpp"
-#include "game/styling/bowl_mixing_animation.hpp"
-#include "game/styling/drag.hpp"
-#include "game/styling/final_scene.hpp"
+#include "game/studio/bowl_mixing_animation.hpp"
+#include "game/presentation/drag.hpp"
+#include "game/studio/final_scene.hpp"
 
 namespace studiotools {
 namespace {

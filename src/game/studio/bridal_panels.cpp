@@ -1,4 +1,4 @@
-#include "game/styling/bridal_panels.hpp"
+#include "game/studio/bridal_panels.hpp"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 
 #include "engine/store/prefs.hpp"
 #include "game/game_fixture.hpp"
-#include "game/styling/bridal_panels.hpp"
+#include "game/studio/bridal_panels.hpp"
 
 namespace bridaltest {
 namespace {

@@ -1,6 +1,7 @@
-#include "game/judging/particles_script.hpp"
+#include "game/presentation/particles_script.hpp"
 
 #include "engine/registry.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -11,7 +12,7 @@ Sequence ParticlesScript::emblem() {
     co_await wait(3.0);
     co_await wait(0.05);
     gm().Scene_Name = gm().ThemeName;
-    loadScene("Loading");
+    loadScene(std::string(scenes::Loading));
 }
 
 void registerParticlesScript(engine::Registry& registry) {

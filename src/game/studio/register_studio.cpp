@@ -1,15 +1,14 @@
 #include "engine/registry.hpp"
-#include "game/styling/bowl_mixing_animation.hpp"
-#include "game/styling/bridal_panels.hpp"
-#include "game/styling/drag.hpp"
-#include "game/styling/final_scene.hpp"
-#include "game/styling/makeup_studio.hpp"
-#include "game/styling/register_studio.hpp"
+#include "game/studio/bowl_mixing_animation.hpp"
+#include "game/studio/bridal_panels.hpp"
+#include "game/studio/final_scene.hpp"
+#include "game/studio/makeup_studio.hpp"
+#include "game/studio/register_studio.hpp"
+#include "game/studio/studio_button.hpp"
 
 namespace game {
 
 void registerStudio(engine::Registry& registry) {
-    registerDrag(registry);
     registerBowlMixingAnimation(registry);
     registerFinalScene(registry);
     registerBridalMakeup_PanelsScript(registry);

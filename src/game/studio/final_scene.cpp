@@ -1,4 +1,4 @@
-#include "game/styling/final_scene.hpp"
+#include "game/studio/final_scene.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/judging/judged_categories.hpp"
+#include "game/styling/judged_categories.hpp"
 
 #include <algorithm>
 #include <array>

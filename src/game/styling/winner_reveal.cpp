@@ -8,9 +8,9 @@
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
-#include "game/judging/judged_categories.hpp"
+#include "game/styling/contest_report.hpp"
+#include "game/styling/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
-#include "game/tasks/task_counters.hpp"
 #include "game/styling/modes.hpp"
 
 namespace game {
@@ -189,7 +189,7 @@ Sequence MakeupDressup_Script::Progress_Score() {
 
     stopParticles(coinparticle);
     Gems(engine()).add(GemsNo);
-    tasks::countContest(prefs(), TotalScore_Char1 > TotalScore_Char2);
+    if (ContestReport* report = contestReport()) report->finished(prefs(), TotalScore_Char1 > TotalScore_Char2);
     startSequence(WinChar_fun());
 }
 

@@ -1,4 +1,4 @@
-#include "game/styling/makeup_studio.hpp"
+#include "game/studio/makeup_studio.hpp"
 
 #include <cmath>
 #include <memory>
@@ -10,11 +10,12 @@
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
-#include "game/styling/bowl_mixing_animation.hpp"
-#include "game/styling/bridal_panels.hpp"
-#include "game/styling/drag.hpp"
-#include "game/styling/final_scene.hpp"
+#include "game/studio/bowl_mixing_animation.hpp"
+#include "game/studio/bridal_panels.hpp"
+#include "game/presentation/drag.hpp"
+#include "game/studio/final_scene.hpp"
 #include "game/styling/item_price.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -93,7 +94,7 @@ void MakeupStudio::brushMoved() {
 Sequence MakeupStudio::Back_Btn() {
     playSound("Button_Sound");
     co_await wait(0.2);
-    loadScene("MainMenu");
+    loadScene(std::string(scenes::MainMenu));
 }
 
 void MakeupStudio::ChooseMask() {
@@ -159,13 +160,6 @@ void MakeupStudio::checkLayout(std::vector<std::string>& problems) const {
         problems.push_back("MaskPanel has more buttons than maskSprites");
 }
 
-Sequence StudioButton::Studio_Btn() {
-    playSound("Button_Sound");
-    co_await wait(0.2);
-    gm().Scene_Name = std::string(kStudioTheme);
-    loadScene("Loading");
-}
-
 void registerMakeupStudio(engine::Registry& registry) {
     using T = MakeupStudio;
     registry.type<T>("MakeupStudio")
@@ -191,10 +185,6 @@ void registerMakeupStudio(engine::Registry& registry) {
         .handler("UnlockMask", &T::UnlockMask)
         .needs({"Button_Sound", "DepthMask"})
         .check(&T::checkLayout);
-}
-
-void registerStudioButton(engine::Registry& registry) {
-    registry.type<StudioButton>("StudioButton").handler("Studio_Btn", &StudioButton::Studio_Btn).needs({"Button_Sound"});
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
-#include "game/styling/bowl_mixing_animation.hpp"
+#include "game/studio/bowl_mixing_animation.hpp"
 
 #include "engine/registry.hpp"
-#include "game/styling/drag.hpp"
+#include "game/presentation/drag.hpp"
 
 namespace game {
 
