@@ -285,7 +285,7 @@ void Runner::cmdGet(const Args& a, Out& out) {
         out.push_back("ok " + (f ? quoteIfNeeded(f->path()) : std::string("none")) + (app_.engine().focusShown() ? "" : " hidden"));
         return;
     }
-    runner_support::usage(a, 2, 2, "get PATH PROP | get focus");
+    runner_support::usage(a, 2, 2, "get PATH PROP");
     engine::Object* o = resolve(a[0]);
     const std::string& prop = a[1];
     const std::string p = echo(a[0]);

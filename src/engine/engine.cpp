@@ -146,7 +146,7 @@ void Engine::destroySceneNow(std::unique_ptr<Scene>& s) {
     std::erase(pendingStart_, nullptr);
     if (selected_ && selected_->scene() == sc) selected_ = nullptr;
     if (pressed_ && pressed_->scene() == sc) { pressed_ = nullptr; pointerDown_ = dragging_ = false; }
-    if (focus_ && focus_->scene() == sc) { focus_ = nullptr; hasFocusCentre_ = false; }
+    if (focus_ && focus_->scene() == sc) { focus_ = nullptr; hasFocusCentre_ = focusChosen_ = false; }
     if (grabbed_ && grabbed_->scene() == sc) grabbed_ = nullptr;
     for (auto& ev : audioEvents_)
         if (ev.source && ev.source->scene() == sc) ev.source = nullptr;

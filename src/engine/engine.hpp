@@ -209,7 +209,8 @@ public:
     Vec2 navDirection() const;
     /// The focused control, picked anew when it has gone (the screen's first
     /// choice, else the control nearest to the last one, else the first in
-    /// reading order); null when nothing can take the focus.
+    /// reading order); null when nothing can take the focus. Until a key or
+    /// a behaviour has put it somewhere, it follows the first choice.
     Object* focus();
     /// Moves the focus (a behaviour's own choice); the ring shows where it is.
     void setFocus(Object* o);
@@ -312,6 +313,7 @@ private:
     Vec3 focusCentre_;
     bool hasFocusCentre_ = false;
     bool focusShown_ = false;
+    bool focusChosen_ = false; ///< a key or a behaviour put the focus where it is
     Object* grabbed_ = nullptr;
     Vec2 grabPos_;
     uint32_t navHeld_ = 0;

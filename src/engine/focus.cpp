@@ -202,6 +202,7 @@ Object* Engine::pickFocus(const std::vector<Object*>& candidates) {
 }
 
 Object* Engine::focus() {
+    if (!focusShown_ && !focusChosen_) focus_ = nullptr;
     if (focus_ && !focus_->destroyed() && focus_->activeInHierarchy()) return focus_;
     focus_ = pickFocus(focusCandidates());
     if (focus_) { focusCentre_ = focus_->position(); hasFocusCentre_ = true; }
@@ -210,6 +211,7 @@ Object* Engine::focus() {
 
 void Engine::setFocus(Object* o) {
     focus_ = o;
+    focusChosen_ = o != nullptr;
     if (o) { focusCentre_ = o->position(); hasFocusCentre_ = true; }
 }
 
@@ -235,7 +237,9 @@ void Engine::navPress(NavKey k) {
     namespace d = detail_focus;
     if (isDirection(k)) navHeld_ |= d::bit(k);
     const bool wasShown = focusShown_;
+    if (!wasShown && !focusChosen_) focus_ = nullptr; // not yet put anywhere: the first choice now
     focusShown_ = true;
+    focusChosen_ = true;
     if (grabbed_) {
         // The arrows move what is held (stepGrab); Enter or Back puts it down.
         if (k == NavKey::Enter || k == NavKey::Back) releaseGrab();
@@ -270,10 +274,9 @@ void Engine::navPress(NavKey k) {
         focusCentre_ = here->c;
         hasFocusCentre_ = true;
         d::scrollIntoView(focus_, list);
-        if (k != NavKey::Enter) return; // a key that finds the focus gone shows where it went
-    } else if (!wasShown && k != NavKey::Enter) {
-        return; // the first key shows where the focus is
+        return; // a key that finds the focus gone shows where it went
     }
+    if (!wasShown) return; // the first key shows where the focus is
 
     auto offer = [&](Object* o) {
         for (size_t i = 0; i < o->behaviours_.size(); ++i) {
