@@ -217,6 +217,11 @@ public:
     /// The focus ring is shown: a key or pad button was used since the last
     /// pointer press.
     bool focusShown() const { return focusShown_; }
+    /// The focused control while the ring shows (null: hidden, or no focus).
+    Object* focusShownOn() const {
+        Object* f = grabbed_ ? grabbed_ : focus_;
+        return focusShown_ && f && !f->destroyed() && f->activeInHierarchy() ? f : nullptr;
+    }
     /// The control picked up with Enter, while it is held.
     Object* grabbed() const { return grabbed_; }
     /// Whether the object could take the focus now: a control `canPress`

@@ -202,7 +202,7 @@ Object* Engine::pickFocus(const std::vector<Object*>& candidates) {
 }
 
 Object* Engine::focus() {
-    if (!focusShown_ && !focusChosen_) focus_ = nullptr;
+    if (!focusChosen_) focus_ = nullptr;
     if (focus_ && !focus_->destroyed() && focus_->activeInHierarchy()) return focus_;
     focus_ = pickFocus(focusCandidates());
     if (focus_) { focusCentre_ = focus_->position(); hasFocusCentre_ = true; }
@@ -237,9 +237,7 @@ void Engine::navPress(NavKey k) {
     namespace d = detail_focus;
     if (isDirection(k)) navHeld_ |= d::bit(k);
     const bool wasShown = focusShown_;
-    if (!wasShown && !focusChosen_) focus_ = nullptr; // not yet put anywhere: the first choice now
     focusShown_ = true;
-    focusChosen_ = true;
     if (grabbed_) {
         // The arrows move what is held (stepGrab); Enter or Back puts it down.
         if (k == NavKey::Enter || k == NavKey::Back) releaseGrab();
@@ -264,17 +262,20 @@ void Engine::navPress(NavKey k) {
             if (s.o == o) return &s;
         return nullptr;
     };
-    const d::Spot* here = spotOf(focus_);
+    // Until the player moves it, the focus is the screen's pick (its first
+    // choice may come on screen later than the others).
+    const d::Spot* here = focusChosen_ ? spotOf(focus_) : nullptr;
     if (!here) {
         std::vector<Object*> candidates;
         for (const auto& s : spots) candidates.push_back(s.o);
         here = spotOf(pickFocus(candidates));
         if (!here) { focus_ = nullptr; return; }
+        const bool shownThere = wasShown && here->o == focus_;
         focus_ = here->o;
         focusCentre_ = here->c;
         hasFocusCentre_ = true;
         d::scrollIntoView(focus_, list);
-        return; // a key that finds the focus gone shows where it went
+        if (!shownThere) return; // a key that finds the focus gone (or not yet shown) shows where it is
     }
     if (!wasShown) return; // the first key shows where the focus is
 
@@ -308,6 +309,7 @@ void Engine::navPress(NavKey k) {
         return;
     }
     if (next) {
+        focusChosen_ = true;
         focus_ = next->o;
         focusCentre_ = next->c;
         d::scrollIntoView(focus_, list);
@@ -326,8 +328,8 @@ void Engine::stepGrab() {
 }
 
 void Engine::keepFocus() {
-    if (!focusShown_) return;
-    if (focus_ && !focus_->destroyed() && focus_->activeInHierarchy()) return;
+    if (!focusShown_ || grabbed_) return;
+    if (focusChosen_ && focus_ && !focus_->destroyed() && focus_->activeInHierarchy()) return;
     focus_ = nullptr;
     focus();
 }

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/services/ads.hpp"
 #include "platform/ads_overlay.hpp"
 #include "platform/audio.hpp"
 #include "platform/frame_pacer.hpp"
+#include "platform/game_pads.hpp"
 #include "platform/text_entry.hpp"
 #include "platform/window_pause.hpp"
 
@@ -148,6 +150,9 @@ public:
         switch (ev.type) {
         case SDL_QUIT: return false;
         case SDL_KEYDOWN: key(ev.key); break;
+        case SDL_KEYUP:
+            if (auto k = navKey(ev.key.keysym)) engine_.navRelease(*k);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
                 pointer_.press(shown, float(ev.button.x) * out.sx, float(ev.button.y) * out.sy);
@@ -170,12 +175,36 @@ public:
     }
 
 private:
+    /// The keys that move and press the focus (Escape is the back button's own).
+    static std::optional<engine::NavKey> navKey(const SDL_Keysym& k) {
+        using engine::NavKey;
+        switch (k.sym) {
+        case SDLK_UP: return NavKey::Up;
+        case SDLK_DOWN: return NavKey::Down;
+        case SDLK_LEFT: return NavKey::Left;
+        case SDLK_RIGHT: return NavKey::Right;
+        case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? NavKey::BackTab : NavKey::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: return NavKey::Enter;
+        default: return std::nullopt;
+        }
+    }
+
     void key(const SDL_KeyboardEvent& k) {
+        // The arrows and Tab repeat while held; a held press or back does not.
+        if (auto nav = navKey(k.keysym)) {
+            if (ads_ && ads_->blocksInput()) return;
+            if (!k.repeat || (*nav != engine::NavKey::Enter)) engine_.navPress(*nav);
+            return;
+        }
         if (k.repeat) return;
         if (k.keysym.sym == SDLK_ESCAPE) {
             // The phone's back button: it closes a full-screen advert, as its
-            // close button would, else the game goes back.
+            // close button would, else the game goes back (and a control the
+            // keys picked up is put down first).
             if (ads_ && ads_->blocksInput()) ads_->close();
+            else if (engine_.grabbed()) engine_.navPress(engine::NavKey::Back);
             else engine_.pressBack();
         } else if (k.keysym.sym == SDLK_F11) {
             fullscreen_ = !fullscreen_;
@@ -263,6 +292,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     d::Input input(engine, ads, sdl.window, options.fullscreen);
     TextEntry textEntry;
     textEntry.sync(engine);
+    GamePads pads;
     WindowPause pause;
     MrecPlacer placer;
     AdLayout shown; // the layout of the last frame drawn, which input follows
@@ -282,6 +312,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
         while (running && SDL_PollEvent(&ev)) {
             pause.event(ev);
             if (textEntry.handle(engine, ev)) continue;
+            if (pads.handle(ev, engine, ads)) continue;
             running = input.handle(ev, shown, out);
         }
         if (!running) break;
