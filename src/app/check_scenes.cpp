@@ -20,15 +20,48 @@ namespace app {
 
 namespace detail_check_scenes {
 
+bool holds(const engine::Scene& scene, const std::string& name) {
+    if (!name.empty() && name[0] == '/') return scene.findPath(name) != nullptr;
+    const auto* objects = scene.named(name);
+    return objects && !objects->empty();
+}
+
+/// One problem per name a behaviour's fields give it to look up that the scene does not hold.
+void checkNamingFields(const engine::Behaviour& b, const engine::Scene& scene, std::vector<std::string>& problems) {
+    for (const engine::FieldInfo& f : b.type()->fields) {
+        if (!f.namesObject) continue;
+        const engine::Value v = f.get(b);
+        const std::string* name = v.get<std::string>();
+        if (name && !name->empty() && !holds(scene, *name))
+            problems.push_back("looks up \"" + *name + "\" (its field " + f.name + "), which the scene lacks");
+    }
+}
+
+/// One problem per scene binding on `o` whose argument names an object the scene does not hold.
+void checkNamingArgs(const engine::Object& o, const engine::Scene& scene, std::vector<std::string>& problems) {
+    auto check = [&](const engine::Binding& bd) {
+        if (!bd.handler) return;
+        for (size_t i = 0; i < bd.handler->params.size() && i < bd.args.size(); ++i) {
+            if (!bd.handler->params[i].namesObject) continue;
+            const std::string* name = bd.args[i].get<std::string>();
+            if (name && !holds(scene, *name))
+                problems.push_back("a call of " + bd.behaviour + "." + bd.handler->name + " looks up \"" + *name +
+                                   "\", which the scene lacks");
+        }
+    };
+    if (const engine::Button* button = o.button())
+        for (const engine::Binding& bd : button->onClick) check(bd);
+    if (const engine::Animator* an = o.animator())
+        for (const engine::AnimationClip& clip : an->clips)
+            for (const auto& ev : clip.events) check(ev.binding);
+}
+
 /// One problem per name the behaviour looks up that the scene does not hold.
 void checkNeeds(const engine::TypeInfo& type, const engine::Scene& scene, std::vector<std::string>& problems) {
     for (const engine::NameNeed& need : type.needs) {
         if (!need.appliesTo(scene.name())) continue;
         bool found = false;
-        for (const std::string& n : need.anyOf) {
-            const auto* objects = scene.named(n);
-            found = found || (objects && !objects->empty());
-        }
+        for (const std::string& n : need.anyOf) found = found || holds(scene, n);
         if (found) continue;
         std::string names;
         for (size_t i = 0; i < need.anyOf.size(); ++i)
@@ -123,11 +156,17 @@ SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources,
                     detail_check_scenes::checkTextFits(*o, *metrics, problems);
                     for (const auto& p : problems) result.faults.push_back(file + ": " + o->path() + ": " + p);
                 }
+                {
+                    std::vector<std::string> problems;
+                    detail_check_scenes::checkNamingArgs(*o, scene, problems);
+                    for (const auto& p : problems) result.faults.push_back(file + ": " + o->path() + ": " + p);
+                }
                 for (const auto& b : o->behaviours()) {
                     const engine::TypeInfo* type = b->type();
                     if (!type) continue;
                     std::vector<std::string> problems;
                     detail_check_scenes::checkNeeds(*type, scene, problems);
+                    detail_check_scenes::checkNamingFields(*b, scene, problems);
                     if (type->check) type->check(*b, problems);
                     for (const auto& p : problems)
                         result.faults.push_back(file + ": " + o->path() + ": " + type->name + ": " + p);

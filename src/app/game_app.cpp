@@ -38,12 +38,27 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
     if (additions.registerTypes) additions.registerTypes(registry_);
     resources_ = std::make_unique<engine::Resources>(config_.assetsDir, &log_);
 
-    // The store: a headless run never touches the player's save unless asked to.
-    if (config_.headless && config_.dataDir.empty())
+    // The store: a headless run never touches the player's save unless asked
+    // to; its looks then go to a scratch folder that goes with the run.
+    if (config_.headless && config_.dataDir.empty()) {
+        lookFolder_ = std::make_unique<engine::LookFolder>(engine::LookFolder::scratch(&log_));
         prefs_ = std::make_unique<engine::Prefs>(nullptr, &log_);
-    else
-        prefs_ = std::make_unique<engine::Prefs>(engine::openSqlitePrefs(engine::resolveDataDir(config_.dataDir), &log_),
-                                                 &log_);
+    } else {
+        const std::filesystem::path dataDir = engine::resolveDataDir(config_.dataDir);
+        lookFolder_ = std::make_unique<engine::LookFolder>(dataDir / "looks", &log_);
+        std::string trouble;
+        prefs_ = std::make_unique<engine::Prefs>(engine::openSqlitePrefs(dataDir, &log_, &trouble), &log_);
+        // Pictures left by a run killed before its commit have no facts: they
+        // go. A store that did not open cleanly may not know its looks: its
+        // pictures stay, and new looks are numbered past them.
+        if (trouble.empty()) {
+            lookFolder_->sweep(prefs_->looks());
+        } else {
+            lookFolder_->sweepTemporaries();
+            prefs_->reserveLookIds(lookFolder_->highestPictureId());
+        }
+    }
+    prefs_->setLookFolder(lookFolder_.get());
 
     if (config_.headless) {
         auto ads = std::make_unique<engine::RecordingAds>();
@@ -84,6 +99,7 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
     services.random = random_.get();
     services.log = &log_;
     services.linkSettings = &linkSettings_;
+    if (const LookCameraHook camera = lookCameraHook()) services.camera = camera();
     engine_ = std::make_unique<engine::Engine>(registry_, *resources_, services);
     if (additions.scenesDir && engine_->sceneLoader()) engine_->sceneLoader()->addScenesDir(additions.scenesDir);
 }

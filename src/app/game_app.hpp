@@ -11,6 +11,7 @@
 #include "engine/services/links.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/random.hpp"
+#include "engine/store/looks_folder.hpp"
 #include "engine/store/prefs.hpp"
 
 namespace app {
@@ -55,6 +56,7 @@ public:
     engine::Registry& registry() { return registry_; }
     engine::Resources& resources() { return *resources_; }
     engine::Prefs& prefs() { return *prefs_; }
+    engine::LookFolder& lookFolder() { return *lookFolder_; }
     engine::Log& log() { return log_; }
     engine::Random& random() { return *random_; }
     engine::LocalClock& clock() { return *clock_; }
@@ -81,6 +83,7 @@ private:
     engine::Log log_;
     engine::Registry registry_;
     std::unique_ptr<engine::Resources> resources_;
+    std::unique_ptr<engine::LookFolder> lookFolder_; ///< before prefs_, which uses it to its end
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::Ads> ads_;
     std::unique_ptr<engine::Links> links_;

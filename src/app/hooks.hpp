@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace engine { class Engine; class Registry; class TextMetrics; }
+namespace engine { class Engine; class LookCamera; class Registry; class TextMetrics; }
 
 namespace app {
 
@@ -26,6 +26,11 @@ WindowHook windowHook();
 using TextMetricsHook = engine::TextMetrics* (*)();
 void setTextMetricsHook(TextMetricsHook hook);
 TextMetricsHook textMetricsHook();
+
+/// The camera of the kept looks (one per process), null without the front end.
+using LookCameraHook = engine::LookCamera* (*)();
+void setLookCameraHook(LookCameraHook hook);
+LookCameraHook lookCameraHook();
 
 /// What a test host adds to the game in every GameApp it makes: behaviour
 /// types of its own and a folder of its own scenes (looked in after the

@@ -11,6 +11,7 @@
 #ifdef RUNWAY_HAS_PLATFORM
 #include "engine/store/exit_signals.hpp"
 #include "platform/fonts.hpp"
+#include "platform/look_camera.hpp"
 #include "platform/screenshot.hpp"
 #include "platform/window.hpp"
 
@@ -23,6 +24,11 @@ bool screenshot(engine::Engine& e, const std::string& file, std::string& error) 
 engine::TextMetrics* fonts() {
     static platform::Fonts f;
     return f.ready() ? &f : nullptr;
+}
+
+engine::LookCamera* lookCamera() {
+    static platform::SoftwareLookCamera camera;
+    return &camera;
 }
 
 int window(app::GameApp& game, const app::Options&) {
@@ -51,6 +57,7 @@ int main(int argc, char** argv) {
     app::setScreenshotHook(&screenshot);
     app::setWindowHook(&window);
     app::setTextMetricsHook(&fonts);
+    app::setLookCameraHook(&lookCamera);
 #endif
     return app::runApp(parsed.options, std::cout, std::cerr);
 }

@@ -339,6 +339,9 @@ void Runner::cmdGet(const Args& a, Out& out) {
         if (auto* au = o->audio()) v = formatBool(au->playing);
         else if (auto* ps = o->particles()) v = formatBool(ps->playing);
         else lacks("audio source or particle system");
+    } else if (prop == "clip") {
+        if (!o->audio()) lacks("audio source");
+        v = quote(o->audio()->clip);
     } else if (prop == "children") v = std::to_string(o->childCount());
     else if (prop == "sorting") {
         if (sr) v = std::to_string(sr->sortingOrder);

@@ -86,6 +86,20 @@ void buildDrawList(const std::vector<Scene*>& scenes, std::vector<DrawItem>& out
     out.insert(out.end(), canvasItems.begin(), canvasItems.end());
 }
 
+void buildDrawListOf(Object& root, std::vector<DrawItem>& out) {
+    out.clear();
+    std::vector<DrawItem> canvasItems;
+    detail_drawlist::Walker w{canvasItems, {}, {}};
+    if (!root.activeInHierarchy()) return;
+    const Affine parent = root.parent() ? root.parent()->worldMatrix() : Affine{};
+    w.walk(&root, parent, 1.f, false, nullptr);
+    std::vector<size_t> idx(w.world.size());
+    for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) { return w.worldOrder[a] < w.worldOrder[b]; });
+    for (size_t i : idx) out.push_back(w.world[i]);
+    out.insert(out.end(), canvasItems.begin(), canvasItems.end());
+}
+
 bool takesPointer(const Object& o) {
     if (auto* b = o.button(); b && b->enabled) return true;
     if (o.scrollView()) return true;

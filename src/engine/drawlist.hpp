@@ -25,6 +25,10 @@ struct DrawItem {
 /// sorting order, then each canvas in hierarchy order). Reuses `out`'s storage.
 void buildDrawList(const std::vector<Scene*>& scenes, std::vector<DrawItem>& out);
 
+/// The draw list of one live object and its subtree alone, in the same
+/// order and with the same world matrices as in its scene's list.
+void buildDrawListOf(Object& root, std::vector<DrawItem>& out);
+
 /// The topmost object under a world point that takes pointer input (a button,
 /// a behaviour that wants pointer events, or a scroll view), or nullptr.
 Object* hitTest(const std::vector<DrawItem>& list, Vec3 world);

@@ -27,6 +27,7 @@ class Random;
 class Log;
 struct LinkSettings;
 class SceneLoader;
+class LookCamera;
 
 /// The services a game uses; null entries get built-in fallbacks
 /// (in-memory store, silent adverts and links, a fixed clock, seed 0).
@@ -38,6 +39,7 @@ struct Services {
     Random* random = nullptr;
     Log* log = nullptr;
     const LinkSettings* linkSettings = nullptr;
+    LookCamera* camera = nullptr; ///< none: looks are kept without pictures
 };
 
 /// Audio starts and stops, recorded for the headless runner and handed to the
@@ -87,6 +89,8 @@ public:
     Random& random() { return *services_.random; }
     Log& log() { return *services_.log; }
     const LinkSettings& linkSettings() { return *services_.linkSettings; }
+    /// The camera of the kept looks; null when this build cannot draw.
+    LookCamera* camera() { return services_.camera; }
     void setAudioOut(AudioOut* out) { audioOut_ = out; }
 
     // Time

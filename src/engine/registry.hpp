@@ -43,11 +43,15 @@ struct FieldInfo {
     TypeDesc type;
     std::function<Value(const Behaviour&)> get;
     std::function<void(Behaviour&, const Value&)> set;
+    /// Its text is the name of a scene object the behaviour looks up (--check-scenes).
+    bool namesObject = false;
 };
 
 struct ParamInfo {
     std::string name;
     TypeDesc type;
+    /// Its text is the name of a scene object the handler looks up (--check-scenes).
+    bool namesObject = false;
 };
 
 struct HandlerInfo {
@@ -60,8 +64,9 @@ struct HandlerInfo {
 
 /// A scene object that a behaviour finds by name: a scene that carries the
 /// behaviour must hold an object of one of `anyOf` (active or not; the
-/// behaviour may show it first). With `scenes` set, only scenes of those names
-/// need it.
+/// behaviour may show it first). A name that begins with "/" is a path from
+/// the scene's root ("/Canvas/NoVideo"). With `scenes` set, only scenes of
+/// those names need it.
 struct NameNeed {
     std::vector<std::string> anyOf;
     std::vector<std::string> scenes;
@@ -194,7 +199,8 @@ public:
         return *this;
     }
 
-    /// Names the behaviour finds in every scene that carries it, one need each.
+    /// Names the behaviour finds in every scene that carries it, one need each
+    /// (a name beginning with "/" is a path it finds).
     TypeBuilder& needs(std::vector<std::string> names) {
         for (auto& n : names) info_.needs.push_back(NameNeed{{std::move(n)}, {}});
         return *this;
@@ -208,6 +214,24 @@ public:
     /// One need met by any of `names` (a lookup with a fallback).
     TypeBuilder& needsOneOf(std::vector<std::string> names) {
         info_.needs.push_back(NameNeed{std::move(names), {}});
+        return *this;
+    }
+    /// The text fields (registered before) whose value names an object the
+    /// behaviour looks up: each scene's value must name one of its objects.
+    TypeBuilder& needsField(std::initializer_list<std::string_view> fields) {
+        for (std::string_view f : fields)
+            for (auto& fi : info_.fields)
+                if (fi.name == f) fi.namesObject = true;
+        return *this;
+    }
+    /// The text parameters, by index, of the handler `handler` (every overload,
+    /// registered before) that name an object it looks up: each scene binding's
+    /// argument there must name one of the scene's objects.
+    TypeBuilder& needsArgs(std::string_view handler, std::initializer_list<size_t> params) {
+        for (auto& h : info_.handlers)
+            if (h.name == handler)
+                for (size_t i : params)
+                    if (i < h.params.size() && h.params[i].type.kind == Kind::String) h.params[i].namesObject = true;
         return *this;
     }
 

@@ -140,6 +140,16 @@ Sprite Resources::addSprite(std::string name, int width, int height) {
     return storage_.back().get();
 }
 
+Sprite Resources::fileSprite(const std::filesystem::path& file) {
+    const std::string key = file.string();
+    if (auto it = byFile_.find(key); it != byFile_.end()) return it->second;
+    const auto [w, h] = readImageSize(file);
+    if (w <= 0 || h <= 0) return nullptr;
+    storage_.push_back(std::make_unique<SpriteAsset>(SpriteAsset{file.stem().string(), key, w, h}));
+    byFile_[key] = storage_.back().get();
+    return storage_.back().get();
+}
+
 std::optional<std::array<float, 4>> Resources::cropOf(std::string_view spriteName) {
     if (!cropsLoaded_) {
         cropsLoaded_ = true;

@@ -29,6 +29,10 @@ public:
     size_t spriteCount() const { return byName_.size(); }
     /// Registers a sprite that exists only in memory (tests).
     Sprite addSprite(std::string name, int width, int height);
+    /// A sprite drawn from an image file outside the assets (a kept look's
+    /// picture), named after its stem and not found by name; one per file.
+    /// Null when the file is not a readable SVG or PNG.
+    Sprite fileSprite(const std::filesystem::path& file);
 
     /// The icon crop box (x, y, w, h in sprite pixels) of a wearable, from art/wearables.json.
     std::optional<std::array<float, 4>> cropOf(std::string_view spriteName);
@@ -43,6 +47,7 @@ private:
     std::vector<std::unique_ptr<SpriteAsset>> storage_;
     std::unordered_map<std::string, Sprite, StringHash, std::equal_to<>> byName_;
     std::unordered_map<std::string, Sprite, StringHash, std::equal_to<>> byPath_;
+    std::unordered_map<std::string, Sprite, StringHash, std::equal_to<>> byFile_;
     std::unordered_map<std::string, std::array<float, 4>, StringHash, std::equal_to<>> crops_;
     bool cropsLoaded_ = false;
 };

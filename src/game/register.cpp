@@ -20,11 +20,14 @@
 #include "game/presentation/particles_script.hpp"
 #include "game/presentation/small_effects.hpp"
 #include "game/presentation/sound_settings.hpp"
+#include "game/results/looks/record_board.hpp"
 #include "game/results/result_final_scene.hpp"
 #include "game/styling/contest_report.hpp"
+#include "game/styling/leave_question.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/rewards_route.hpp"
 #include "game/studio/register_studio.hpp"
+#include "game/prematch/progress/keys_plate.hpp"
 #include "game/tasks/task_counters.hpp"
 #include "game/tasks/task_script.hpp"
 
@@ -39,6 +42,7 @@ void registerGame(engine::Registry& registry) {
     registerMainMenu(registry);
     registerModeListScript(registry);  // SelectionScript
     registerVersusScreen(registry);    // Selection_Script
+    registerKeysPlate(registry);       // keys and gems on the mode list and the versus screen
     registerSelectionAnim_Script(registry);
     registerParticlesScript(registry);
     registerBlinkAnimation(registry);
@@ -62,7 +66,9 @@ void registerGame(engine::Registry& registry) {
     registerSelectTheme_Script(registry); registerThemeStart(registry);         // theme wheel
     registerLoadingTitle(registry); registerLogoAniamtion_Script(registry);     // title animation
     registerRewardsRoute(registry);
+    registerLeaveQuestion(registry); // the styling stage's question before leaving
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
+    registerRecordBoard(registry); // the record on the profile
     registerTaskScript(registry); // the daily task board
     setContestReport(&tasks::contestCounters()); // the tasks count what a contest did
     registerProfile(registry); // SnapController, pagers, DragSelection, name field, profile screen

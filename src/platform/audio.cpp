@@ -8,7 +8,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <future>
 #include <unordered_set>
+
+#include "platform/music.hpp"
 
 namespace platform {
 
@@ -220,45 +223,6 @@ std::vector<float> select(int rate) {
     return s;
 }
 
-/// Four bars at 96 beats a minute over C, Am, F, G: a soft pad, a plucked
-/// bass and a light melody. Tails wrap around so the loop has no seam.
-std::vector<float> music(int rate) {
-    const double beat = 60.0 / 96.0, bar = 4 * beat;
-    auto s = buffer(4 * bar, rate);
-    const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
-    const int bass[4] = {36, 33, 41, 43};
-    // melody: (beat offset within the loop, midi, beats)
-    struct N { double at; int midi; double len; };
-    const N melody[] = {
-        {0, 76, 1}, {1, 79, 0.5}, {1.5, 76, 0.5}, {2, 74, 1}, {3, 72, 1},
-        {4, 72, 1}, {5, 76, 0.5}, {5.5, 74, 0.5}, {6, 72, 1.5}, {7.5, 69, 0.5},
-        {8, 69, 1}, {9, 72, 0.5}, {9.5, 74, 0.5}, {10, 77, 1}, {11, 76, 1},
-        {12, 74, 1}, {13, 71, 0.5}, {13.5, 72, 0.5}, {14, 74, 1.5}, {15.5, 67, 0.5},
-    };
-    for (int b = 0; b < 4; ++b) {
-        const double t0 = b * bar;
-        for (int k = 0; k < 3; ++k) { // pad: slow attack, long decay
-            const double hz = noteHz(chords[b][k]);
-            const size_t n = size_t((bar + 0.6) * rate);
-            const double fall = std::exp(-1.0 / (2.2 * rate));
-            double e = 1;
-            for (size_t i = 0; i < n; ++i, e *= fall) {
-                const double t = double(i) / rate;
-                const double a = std::min(1.0, t / 0.35) * e * std::min(1.0, (bar + 0.6 - t) / 0.6);
-                s[(size_t(t0 * rate) + i) % s.size()] += float(0.07 * triangle(hz * t) * a);
-            }
-        }
-        addTone(s, rate, t0, noteHz(bass[b]), beat * 1.8, 0.22, 0.005, 0.35, 0.2, true);
-        addTone(s, rate, t0 + 2 * beat, noteHz(bass[b] + 7), beat * 1.8, 0.16, 0.005, 0.3, 0.2, true);
-        for (int k = 0; k < 4; ++k) // arpeggio
-            addTone(s, rate, t0 + (k + 0.5) * beat, noteHz(chords[b][k % 3] + 12), beat * 0.6, 0.05, 0.004, 0.12, 0.1, true);
-    }
-    for (const N& n : melody)
-        addTone(s, rate, n.at * beat, noteHz(n.midi), n.len * beat + 0.3, 0.16, 0.006, 0.28, 0.35, true);
-    normalize(s, 0.38f);
-    return s;
-}
-
 std::string lower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -277,7 +241,7 @@ std::vector<float> synthesizeClip(std::string_view name, int rate) {
     if (name == sounds::kFanfare) return d::fanfare(rate);
     if (name == sounds::kTick) return d::tick(rate);
     if (name == sounds::kSelect) return d::select(rate);
-    if (name == sounds::kMusic) return d::music(rate);
+    if (isMusic(name)) return composeMusic(name, rate);
     return {};
 }
 
@@ -301,8 +265,13 @@ MixerAudio::MixerAudio(bool enable) {
     }
     open_ = true;
     Mix_AllocateChannels(32);
+    // The music pieces are long: they are composed side by side while the
+    // effects are made.
+    std::unordered_map<std::string_view, std::future<std::vector<float>>> music;
+    for (std::string_view name : kMusicNames)
+        music[name] = std::async(std::launch::async, [name] { return composeMusic(name, detail_audio::kRate); });
     for (std::string_view name : kSoundNames) {
-        const std::vector<float> mono = synthesizeClip(name, detail_audio::kRate);
+        const std::vector<float> mono = isMusic(name) ? music[name].get() : synthesizeClip(name, detail_audio::kRate);
         std::vector<short> pcm(mono.size() * 2);
         for (size_t i = 0; i < mono.size(); ++i) {
             const short v = short(std::lround(std::clamp(mono[i], -1.f, 1.f) * 32767.f));
@@ -330,7 +299,8 @@ Mix_Chunk* MixerAudio::chunkOf(std::string_view name) const {
 }
 
 void MixerAudio::applyVolume(const Voice& v) const {
-    const float k = std::clamp(v.volume, 0.f, 1.f) * std::clamp(listenerVolume_, 0.f, 1.f);
+    float k = std::clamp(v.volume, 0.f, 1.f) * std::clamp(listenerVolume_, 0.f, 1.f);
+    if (v.fadeStart >= 0) k *= float(std::clamp((now_ - v.fadeStart) / kCrossFade, 0.0, 1.0));
     Mix_Volume(v.channel, int(std::lround(k * MIX_MAX_VOLUME)));
 }
 
@@ -346,7 +316,7 @@ void MixerAudio::play(engine::Object&, engine::AudioSource& src) {
     if (ch < 0) return;
     // The channel may have belonged to a finished sound of another source.
     std::erase_if(voices_, [ch](const auto& kv) { return kv.second.channel == ch; });
-    Voice v{ch, src.loop, src.ignoreListenerPause, false, src.volume};
+    Voice v{ch, src.loop, src.ignoreListenerPause, false, src.volume, resolveClip(src.clip)};
     applyVolume(v);
     if (listenerPaused_ && !v.ignorePause) v.paused = true;
     if (v.paused || suspended_) Mix_Pause(ch);
@@ -361,9 +331,14 @@ void MixerAudio::setSuspended(bool suspended) {
         if (suspended) Mix_Pause(v.channel);
         else if (!v.paused) Mix_Resume(v.channel);
     }
+    for (const Fading& f : fading_) {
+        if (suspended) Mix_Pause(f.channel);
+        else Mix_Resume(f.channel);
+    }
 }
 
 void MixerAudio::stop(engine::Object&, engine::AudioSource& src) {
+    haltFading(&src);
     auto it = voices_.find(&src);
     if (it == voices_.end()) return;
     Mix_HaltChannel(it->second.channel);
@@ -386,10 +361,46 @@ void MixerAudio::adopt(engine::Engine& engine) {
     }
 }
 
+void MixerAudio::crossFade(const engine::AudioSource& src, Voice& v) {
+    Mix_Chunk* c = chunkOf(src.clip);
+    if (!c) return;
+    const int ch = Mix_PlayChannel(-1, c, -1);
+    if (ch < 0) return; // no free channel: the old piece plays on
+    fading_.push_back({v.channel, &src, now_, v.volume});
+    v.channel = ch;
+    v.clip = resolveClip(src.clip);
+    v.fadeStart = now_;
+    applyVolume(v);
+    if (v.paused || suspended_) Mix_Pause(ch);
+}
+
+void MixerAudio::stepFades() {
+    for (auto it = fading_.begin(); it != fading_.end();) {
+        const double left = 1 - (now_ - it->start) / kCrossFade;
+        if (left <= 0 || !Mix_Playing(it->channel)) {
+            Mix_HaltChannel(it->channel);
+            it = fading_.erase(it);
+            continue;
+        }
+        const float k = std::clamp(it->volume, 0.f, 1.f) * std::clamp(listenerVolume_, 0.f, 1.f) * float(left);
+        Mix_Volume(it->channel, int(std::lround(k * MIX_MAX_VOLUME)));
+        ++it;
+    }
+}
+
+void MixerAudio::haltFading(const engine::AudioSource* src) {
+    std::erase_if(fading_, [src](const Fading& f) {
+        if (f.source != src) return false;
+        Mix_HaltChannel(f.channel);
+        return true;
+    });
+}
+
 void MixerAudio::sync(engine::Engine& engine) {
     if (!open_) return;
     listenerPaused_ = engine.listener.paused;
     listenerVolume_ = engine.listener.volume;
+    now_ = engine.time();
     // The sources still in a scene. A voice whose source is gone is stopped:
     // its scene was unloaded, and a sound held paused there must not play in
     // the next one when the listener resumes.
@@ -406,9 +417,12 @@ void MixerAudio::sync(engine::Engine& engine) {
         if (!drop && !it->first->playing) drop = true; // the engine ended it (clip length)
         if (drop) {
             if (Mix_Playing(v.channel)) Mix_HaltChannel(v.channel);
+            haltFading(it->first);
             it = voices_.erase(it);
             continue;
         }
+        // The music source changed piece (a new screen): cross-fade to it.
+        if (v.loop && resolveClip(it->first->clip) != v.clip) crossFade(*it->first, v);
         // The engine's marks change while a sound plays (the sound settings
         // mark the music after it started): follow them every frame.
         v.volume = it->first->volume;
@@ -420,8 +434,10 @@ void MixerAudio::sync(engine::Engine& engine) {
             else Mix_Resume(v.channel);
         }
         v.paused = shouldPause;
+        if (v.fadeStart >= 0 && now_ - v.fadeStart >= kCrossFade) v.fadeStart = -1;
         ++it;
     }
+    stepFades();
 }
 
 } // namespace platform

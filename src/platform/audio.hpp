@@ -52,6 +52,12 @@ public:
 
     /// The mixer channel playing a source, or -1.
     int channelOf(const engine::AudioSource& src) const;
+    /// Seconds a change of music piece takes: the old piece fades out while
+    /// the new one fades in, on the game's clock.
+    static constexpr double kCrossFade = 1.2;
+    /// Channels of pieces still fading out after their source changed piece.
+    size_t fadingOut() const { return fading_.size(); }
+
     /// The clip a source's name resolves to (unknown names give the click).
     static std::string_view resolveClip(std::string_view name);
     /// The chunk of a clip name after resolving, or nullptr when silent.
@@ -64,8 +70,21 @@ private:
         bool ignorePause = false;
         bool paused = false; ///< held by the listener's pause
         float volume = 1;
+        std::string_view clip;  ///< the resolved clip it plays
+        double fadeStart = -1;  ///< game time its fade-in began (-1: none)
+    };
+    /// A piece on its way out: its channel fades to silence, then halts.
+    struct Fading {
+        int channel = -1;
+        const engine::AudioSource* source = nullptr;
+        double start = 0;
+        float volume = 1; ///< the voice's volume when the fade began
     };
     void applyVolume(const Voice& v) const;
+    /// Fades from the piece a looping voice plays to the one its source names now.
+    void crossFade(const engine::AudioSource& src, Voice& v);
+    void stepFades();
+    void haltFading(const engine::AudioSource* src);
 
     bool open_ = false;
     bool audioInit_ = false;
@@ -73,6 +92,8 @@ private:
     float listenerVolume_ = 1;
     bool listenerPaused_ = false;
     bool suspended_ = false;
+    double now_ = 0; ///< the game time of the last sync
+    std::vector<Fading> fading_;
     std::vector<std::vector<short>> pcm_; ///< sample storage the chunks point into
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<const engine::AudioSource*, Voice> voices_;

@@ -336,13 +336,37 @@ void Renderer::drawImage(const engine::DrawItem& it, const Letterbox& box) {
     else drawQuad(t->texture, src, it.world, part, c, false, box, t->opaque);
 }
 
+int Renderer::textStep(int px) {
+    int top = 1;
+    while (top * 2 <= px) top *= 2;
+    const int step = std::max(1, top / 8);
+    return (px + step - 1) / step * step;
+}
+
+int Renderer::textPixels(const engine::Object* o, int exactPx) {
+    if (!opts_.textSteps) return exactPx;
+    auto [it, fresh] = textSizes_.try_emplace(o, TextSize{exactPx, frame_, kSteadyTextFrames});
+    TextSize& seen = it->second;
+    if (!fresh && seen.frame != frame_) {
+        const bool lastFrame = seen.frame + 1 == frame_;
+        if (lastFrame && seen.px != exactPx) seen.steady = 0;          // its size moves
+        else if (seen.steady < kSteadyTextFrames) ++seen.steady;
+        seen.px = exactPx;
+        seen.frame = frame_;
+    }
+    // While its size moves, a text is drawn from the texture of a size step
+    // above, scaled: a few textures serve the whole animation. Once it holds
+    // still, it gets its exact size again.
+    return seen.steady < kSteadyTextFrames ? std::min(512, textStep(exactPx)) : exactPx;
+}
+
 void Renderer::drawText(const engine::DrawItem& it, const Letterbox& box) {
     const auto* tx = it.object->text();
     if (!tx || tx->text.empty() || tx->fontSize <= 0) return;
     const float scale = it.world.scaleY();
     const float pxExact = tx->fontSize * scale * box.pixelsPerUnit();
     if (!(pxExact >= 1.f)) return;
-    const int px = std::min(512, int(std::lround(pxExact)));
+    const int px = textPixels(it.object, std::min(512, int(std::lround(pxExact))));
     const float k = tx->fontSize / float(px); // local units per texture pixel
     // A text with a box wraps at the box's width, in the texture's pixels.
     const int wrapPx = it.object->get<engine::RectTransform>() && it.size.x > 0 ? std::max(1, int(it.size.x / k)) : 0;
@@ -420,6 +444,9 @@ void Renderer::drawItems(const std::vector<engine::DrawItem>& items, const Lette
 void Renderer::draw(engine::Engine& engine, const Letterbox& box) {
     sprites_.beginFrame();
     texts_.beginFrame();
+    ++frame_;
+    if (frame_ % 64 == 0) // objects not drawn lately: their sizes are history
+        std::erase_if(textSizes_, [&](const auto& e) { return e.second.frame + 2 < frame_; });
     setClip(nullptr);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(r_, &outW, &outH);

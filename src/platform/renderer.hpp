@@ -2,6 +2,7 @@
 // Draws the engine's draw list with an SDL_Renderer: sprites, images, texts,
 // particles, clip rects, then the advert overlays.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -54,6 +55,10 @@ struct RendererOptions {
     SDL_Color background{250, 238, 243, 255}; ///< the picture behind the scene: a pale blush
     size_t spriteBytes = size_t(256) << 20;  ///< texture memory cap for sprites
     size_t textBytes = size_t(64) << 20;     ///< texture memory cap for texts
+    /// Texts whose size animates are drawn from a few size steps (scaled)
+    /// instead of being rendered again at every size; off, every text is
+    /// rendered at its exact size (pictures taken one at a time).
+    bool textSteps = true;
 };
 
 /// Draws frames for one SDL_Renderer (a window's, or a software one on a surface).
@@ -103,6 +108,10 @@ private:
     void drawSprite(const engine::DrawItem& it, const Letterbox& box);
     void drawImage(const engine::DrawItem& it, const Letterbox& box);
     void drawText(const engine::DrawItem& it, const Letterbox& box);
+    /// The pixel size to render an object's text at, `exactPx` on screen.
+    int textPixels(const engine::Object* o, int exactPx);
+    /// The size step at or above `px`: about an eighth apart.
+    static int textStep(int px);
     void drawParticles(const engine::DrawItem& it, const Letterbox& box);
     /// Maps a local quad through `m` to the picture and draws `src` of `tex`
     /// (or a flat colour when `tex` is null).
@@ -126,6 +135,16 @@ private:
     bool ringFound_ = false;                     ///< its visual was drawn: ringM_ and ringQ_ hold it
     engine::Affine ringM_;
     Quad ringQ_{0, 0, 0, 0};
+    /// The on-screen text size of each object lately drawn, and for how many
+    /// frames it has held.
+    struct TextSize {
+        int px;
+        uint64_t frame;
+        int steady;
+    };
+    static constexpr int kSteadyTextFrames = 6;
+    std::unordered_map<const engine::Object*, TextSize> textSizes_;
+    uint64_t frame_ = 0;
     size_t drawn_ = 0;
     bool recordDrawn_ = false;
     const engine::Object* drawing_ = nullptr; ///< the item being drawn (for drawnRects_)

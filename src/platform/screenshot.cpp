@@ -53,7 +53,9 @@ bool renderScreenshot(engine::Engine& engine, const std::string& pngFile, int wi
         off->sdl = SDL_CreateSoftwareRenderer(off->surface);
         if (!off->sdl) return d::fail(error, std::string("cannot make a software renderer: ") + SDL_GetError());
         IMG_Init(IMG_INIT_PNG);
-        off->renderer = std::make_unique<Renderer>(off->sdl);
+        RendererOptions options;
+        options.textSteps = false; // each picture stands alone: no text animates in it
+        off->renderer = std::make_unique<Renderer>(off->sdl, options);
         d::g_offscreen = off.release();
     }
     d::Offscreen& off = *d::g_offscreen;

@@ -97,22 +97,54 @@ TEST(CheckScenes, ReportsEveryNameABehaviourLooksUpThatTheSceneLacks) {
                         }));
 }
 
-TEST(CheckScenes, AStylingSceneWithAJudgingObjectRenamedIsReported) {
-    SceneDir d("renamed");
-    std::string text = readFile(GameApp::defaultAssetsDir() / "scenes" / "Mode1.json");
-    const std::string from = "\"name\": \"StarMoveChar1\"";
+/// A shipped scene with one object renamed: check-scenes reports exactly the
+/// one lookup that now misses, by name or by path.
+TEST(CheckScenes, AShippedSceneWithALookedUpObjectRenamedIsReported) {
+    const struct {
+        const char* scene;
+        const char* object;
+        const char* fault;
+    } cases[] = {
+        {"Mode1", "StarMoveChar1", ": MakeupDressup_Script: looks up \"StarMoveChar1\", which the scene lacks"},
+        {"Studio", "NoVideo", ": MakeupStudio: looks up \"/Canvas/NoVideo\", which the scene lacks"},
+        {"Studio", "NotEnoughGems", ": MakeupStudio: looks up \"/Canvas/NotEnoughGems\", which the scene lacks"},
+    };
+    GameApp game(AppConfig{});
+    for (const auto& c : cases) {
+        SceneDir d(std::string("renamed-") + c.object);
+        const std::string file = std::string(c.scene) + ".json";
+        std::string text = readFile(GameApp::defaultAssetsDir() / "scenes" / file);
+        const std::string from = std::string("\"name\": \"") + c.object + "\"";
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << c.object;
+        text.replace(at, from.size(), std::string("\"name\": \"") + c.object + "Renamed\"");
+        d.write(file, text);
+
+        engine::Resources resources(d.dir);
+        const SceneCheck r = checkScenes(game.registry(), resources);
+        ASSERT_EQ(r.faults.size(), 1u) << c.object << ": " << ::testing::PrintToString(r.faults);
+        const std::string& f = r.faults[0];
+        EXPECT_EQ(f.rfind(d.file(file) + ": /", 0), 0u) << f;
+        EXPECT_NE(f.find(c.fault), std::string::npos) << f;
+    }
+}
+
+TEST(CheckScenes, AChestRoomWithFewerRewardsThanChestsIsRefused) {
+    // Chests without a reward are hidden, and a room of two could never take
+    // three keys: the check says so instead of "no faults".
+    SceneDir d("rewards");
+    std::string text = readFile(GameApp::defaultAssetsDir() / "scenes" / "Result.json");
+    const std::string from = "\"type\": \"ResultFinal_Scene\",\n     \"fields\": {";
     const size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos);
-    text.replace(at, from.size(), "\"name\": \"StarMoveCharOne\"");
-    d.write("Mode1.json", text);
+    text.insert(at + from.size(), "\n      \"RewardList\": [\"100\", \"200\"],");
+    d.write("Result.json", text);
 
     GameApp game(AppConfig{});
     engine::Resources resources(d.dir);
     const SceneCheck r = checkScenes(game.registry(), resources);
     ASSERT_EQ(r.faults.size(), 1u) << (r.faults.empty() ? "" : r.faults[0]);
-    const std::string& f = r.faults[0];
-    EXPECT_EQ(f.rfind(d.file("Mode1.json") + ": /", 0), 0u) << f;
-    EXPECT_NE(f.find(": MakeupDressup_Script: looks up \"StarMoveChar1\", which the scene lacks"), std::string::npos) << f;
+    EXPECT_NE(r.faults[0].find("RewardList has 2 rewards for 9 chests: every chest needs one"), std::string::npos) << r.faults[0];
 }
 
 } // namespace

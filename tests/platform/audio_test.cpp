@@ -27,17 +27,76 @@ TEST(Sounds, EveryNamedClipIsAudibleAndInRange) {
         EXPECT_LE(peak, 1.f) << name;
         EXPECT_GT(peak, 0.2f) << name;
         EXPECT_GT(rms, 0.01) << name;
-        if (name == platform::sounds::kMusic) {
-            EXPECT_GE(seconds, 4.0) << "the music loop is a few bars";
-            EXPECT_LE(seconds, 20.0);
-            // the end flows into the beginning without a jump
-            EXPECT_LT(std::fabs(s.back() - s.front()), 0.05f);
+        if (platform::isMusic(name)) {
+            EXPECT_GE(seconds, 60.0) << name << " is a piece of a minute or more";
+            EXPECT_LE(seconds, 120.0) << name;
         } else {
             EXPECT_LE(seconds, 2.0) << name << " is an effect";
             EXPECT_LT(std::fabs(s.back()), 0.02f) << name << " ends without a click";
         }
     }
     EXPECT_TRUE(platform::synthesizeClip("trumpet", 44100).empty());
+}
+
+/// How far a loop's seam stands out from the music around it: the step from
+/// the last sample to the first one, and the change of slope there, each
+/// divided by the root mean square of its kind over the samples around the
+/// seam (`window` on either side). A seam whose step or kink is several times
+/// what the music does there is a click.
+struct Seam {
+    double step = 0;
+    double kink = 0;
+    bool clicks() const { return step > 3.0 || kink > 2.0; }
+};
+Seam measureSeam(const std::vector<float>& s, long window) {
+    const long n = long(s.size());
+    auto at = [&](long i) { return double(s[size_t((i % n + n) % n)]); };
+    double steps = 0, kinks = 0;
+    long stepCount = 0, kinkCount = 0;
+    for (long i = -window; i < window; ++i) {
+        if (i != -1) { // -1 to 0 is the seam itself
+            steps += std::pow(at(i + 1) - at(i), 2);
+            ++stepCount;
+        }
+        if (i != -1 && i != 0) { // the two kinks that use the seam
+            kinks += std::pow(at(i + 1) - 2 * at(i) + at(i - 1), 2);
+            ++kinkCount;
+        }
+    }
+    const double step = std::fabs(at(0) - at(-1));
+    const double kink = std::max(std::fabs(at(1) - 2 * at(0) + at(-1)), std::fabs(at(0) - 2 * at(-1) + at(-2)));
+    return {step / std::max(std::sqrt(steps / double(stepCount)), 1e-9),
+            kink / std::max(std::sqrt(kinks / double(kinkCount)), 1e-9)};
+}
+
+TEST(Sounds, EveryMusicPieceLoopsWithoutASeam) {
+    constexpr long kWindow = 441; // 10 ms either side
+    for (std::string_view name : platform::kMusicNames) {
+        const auto s = platform::synthesizeClip(name, 44100);
+        ASSERT_GT(s.size(), size_t(4 * kWindow)) << name;
+        const Seam seam = measureSeam(s, kWindow);
+        EXPECT_FALSE(seam.clicks()) << name << ": the seam steps " << seam.step << " and kinks " << seam.kink
+                                    << " times the music around it";
+        // The same measure hears the click of the loop cut short anywhere
+        // else: a piece that ended at one of these samples would jump there.
+        int clicks = 0;
+        for (size_t cut : {s.size() / 7 + 101, s.size() / 3 + 4471, s.size() / 2 + 1234, 2 * s.size() / 3 + 77,
+                           5 * s.size() / 6 + 9}) {
+            const std::vector<float> shorter(s.begin(), s.begin() + long(cut));
+            clicks += measureSeam(shorter, kWindow).clicks();
+        }
+        EXPECT_GE(clicks, 4) << name << ": the measure does not tell a cut loop from a seamless one";
+    }
+}
+
+TEST(Sounds, ThePiecesAreDifferentMusic) {
+    const auto a = platform::synthesizeClip(platform::sounds::kMusic, 44100);
+    const auto b = platform::synthesizeClip(platform::sounds::kMusicStage, 44100);
+    const auto c = platform::synthesizeClip(platform::sounds::kMusicJudging, 44100);
+    EXPECT_NE(a.size(), b.size());
+    EXPECT_NE(b.size(), c.size());
+    EXPECT_NE(a.size(), c.size());
+    EXPECT_EQ(platform::synthesizeClip(platform::sounds::kMusicStage, 44100), b) << "the same every time";
 }
 
 TEST(Sounds, NamesResolveIgnoringCaseAndUnknownOnesPlayTheClick) {
@@ -123,6 +182,43 @@ TEST_F(Mixer, ALoopStopsWhenItsObjectIsDestroyed) {
     w_.engine().frame(1.f / 60);
     audio_->sync(w_.engine());
     EXPECT_FALSE(Mix_Playing(ch));
+}
+
+TEST_F(Mixer, AMusicSourceThatChangesPieceCrossFadesToIt) {
+    engine::Object* music = source("Music", "music", true);
+    music->audio()->volume = 0.5f;
+    w_.engine().playAudio(music);
+    const int before = audio_->channelOf(*music->audio());
+    ASSERT_GE(before, 0);
+    audio_->sync(w_.engine());
+    music->audio()->clip = "music_stage";
+    audio_->sync(w_.engine());
+    const int after = audio_->channelOf(*music->audio());
+    ASSERT_GE(after, 0);
+    ASSERT_NE(after, before);
+    EXPECT_EQ(Mix_GetChunk(after), audio_->chunkOf("music_stage"));
+    EXPECT_TRUE(Mix_Playing(before)) << "the old piece fades out, it does not stop dead";
+    EXPECT_EQ(audio_->fadingOut(), 1u);
+    EXPECT_EQ(Mix_Volume(after, -1), 0) << "the new piece fades in from silence";
+    EXPECT_EQ(Mix_Volume(before, -1), 64);
+    const double half = platform::MixerAudio::kCrossFade / 2;
+    for (double t = 0; t < half; t += 1.0 / 60) w_.engine().frame(1.f / 60);
+    audio_->sync(w_.engine());
+    EXPECT_NEAR(Mix_Volume(after, -1), 32, 3);
+    EXPECT_NEAR(Mix_Volume(before, -1), 32, 3);
+    for (double t = 0; t < half + 0.1; t += 1.0 / 60) w_.engine().frame(1.f / 60);
+    audio_->sync(w_.engine());
+    EXPECT_FALSE(Mix_Playing(before));
+    EXPECT_EQ(audio_->fadingOut(), 0u);
+    EXPECT_EQ(Mix_Volume(after, -1), 64) << "the new piece at the source's own volume";
+    // Stopping the music during a change stops both pieces.
+    music->audio()->clip = "music_judging";
+    audio_->sync(w_.engine());
+    const int third = audio_->channelOf(*music->audio());
+    w_.engine().stopAudio(music);
+    EXPECT_FALSE(Mix_Playing(after));
+    EXPECT_FALSE(Mix_Playing(third));
+    EXPECT_EQ(audio_->fadingOut(), 0u);
 }
 
 /// The real main menu with the game's behaviours, heard through the mixer on

@@ -21,6 +21,7 @@ import splash_art
 import judging_art
 import icon_art
 import navigation_art
+import wardrobe_art
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -418,23 +419,20 @@ def pearls_arc(pts, r=4.5, col="#FFFFFF"):
     return [circ(x, y, r, col, OUT, 2) for x, y in pts]
 
 
-def hair_01():  # bridal: high top bun, pearl pins, soft tendrils
-    c = HAIRC["brown"]
+def hair_01(c=HAIRC["brown"]):  # bridal: high top bun, pearl pins, soft tendrils
     return [bun(300, 46, 36, c), hair_cap(c, 300, top=62),
             pearls_arc([(272, 30), (300, 18), (328, 30)], 5),
             path("M236,150 Q228,176 238,200 Q244,214 238,232", None, c, 4)]
 
 
-def hair_02():  # bridal: side-swept chignon at the left of the neck
-    c = HAIRC["blonde"]
+def hair_02(c=HAIRC["blonde"]):  # bridal: side-swept chignon at the left of the neck
     sweep = path(spath([(226, 150), (206, 180), (198, 226), (210, 262), (240, 286, "c"), (250, 262),
                         (226, 236), (218, 200), (226, 168, "c")]), c, OUT)
     return [sweep, bun(232, 272, 30, c), bun(208, 246, 22, c), hair_cap(c, 332, "sweep"),
             pearls_arc([(212, 226), (222, 246), (250, 252)], 4)]
 
 
-def hair_03():  # bridal: braided crown
-    c = HAIRC["auburn"]
+def hair_03(c=HAIRC["auburn"]):  # bridal: braided crown
     parts = [hair_cap(c, 300, top=62)]
     for i in range(11):
         a = math.radians(200 + i * 14)
@@ -445,14 +443,12 @@ def hair_03():  # bridal: braided crown
     return parts
 
 
-def hair_04():  # bridal: half-up, long soft waves
-    c = HAIRC["honey"]
+def hair_04(c=HAIRC["honey"]):  # bridal: half-up, long soft waves
     return [side_lock(c, 560, 6, "l"), side_lock(c, 560, 6, "r"), hair_cap(c, 300, top=60),
             path("M262,70 Q300,96 338,70", None, shade(c, -0.25), 3)]
 
 
-def hair_05():  # festive: long braid over the left shoulder, gold tassel
-    c = HAIRC["black"]
+def hair_05(c=HAIRC["black"]):  # festive: long braid over the left shoulder, gold tassel
     parts = [path(spath([(228, 140), (210, 170), (206, 230), (226, 270, "c"), (242, 262), (222, 222), (226, 170, "c")]), c, OUT)]
     for i in range(9):
         y = 270 + i * 40
@@ -468,8 +464,7 @@ def hair_05():  # festive: long braid over the left shoulder, gold tassel
     return parts
 
 
-def hair_06():  # festive: sleek centre part, side bun with a white flower string
-    c = HAIRC["chestnut"]
+def hair_06(c=HAIRC["chestnut"]):  # festive: sleek centre part, side bun with a white flower string
     parts = [path(spath([(374, 150), (394, 180), (402, 226), (390, 262), (360, 286, "c"), (350, 262),
                          (374, 236), (382, 200), (374, 168, "c")]), c, OUT)]
     parts += bun(370, 268, 32, c)
@@ -481,8 +476,7 @@ def hair_06():  # festive: sleek centre part, side bun with a white flower strin
     return parts
 
 
-def hair_07():  # party: big curly cloud
-    c = HAIRC["black"]
+def hair_07(c=HAIRC["black"]):  # party: big curly cloud
     parts = []
     pts = []
     for i in range(15):
@@ -500,8 +494,7 @@ def hair_07():  # party: big curly cloud
     return parts
 
 
-def hair_08():  # party: glossy bob with a straight fringe
-    c = HAIRC["lilac"]
+def hair_08(c=HAIRC["lilac"]):  # party: glossy bob with a straight fringe
     l = [(300, 56, "c"), (250, 62), (212, 100), (198, 160), (196, 220), (202, 270, "c"), (220, 276, "c"),
          (218, 200), (228, 150), (236, 142, "c"), (300, 142, "c")]
     parts = [path(sympath(l), c, OUT)]
@@ -512,8 +505,7 @@ def hair_08():  # party: glossy bob with a straight fringe
     return parts
 
 
-def hair_09():  # any mode: high pony with a bow
-    c = HAIRC["pink"]
+def hair_09(c=HAIRC["pink"]):  # any mode: high pony with a bow
     tail = path(spath([(318, 58), (360, 26), (404, 48), (424, 130), (426, 240), (414, 340), (420, 410, "c"),
                        (398, 360), (398, 250), (392, 150), (376, 92), (340, 74)]), c, OUT)
     parts = [tail, path("M404,120 Q414,230 404,340", None, shade(c, 0.3), 3), hair_cap(c, 300, top=60)]
@@ -523,8 +515,7 @@ def hair_09():  # any mode: high pony with a bow
     return parts
 
 
-def hair_10():  # any mode: long straight curtains with a side part
-    c = HAIRC["auburn"]
+def hair_10(c=HAIRC["auburn"]):  # any mode: long straight curtains with a side part
     return [side_lock(c, 620, 0, "l"), side_lock(c, 620, 0, "r"), hair_cap(c, 276, "sweep", top=58)]
 
 
@@ -743,24 +734,32 @@ HEAD_CROP = {1: [276, 92, 48, 68], 2: [236, 50, 128, 70], 3: [230, 100, 140, 58]
              5: [240, 40, 120, 72], 6: [230, 100, 140, 38], 7: [224, 54, 152, 100]}
 
 
-def bangles(kind):
+BANGLE_COLS = {1: [P["gold"]] * 3, 2: [P["red"], P["gold"], P["red"], P["gold"]], 3: [P["silver"], P["silver"]],
+               4: [P["mint"], P["gold"], P["mint"]], 5: [P["rose"], P["blush"], P["rose"], P["blush"], P["rose"]],
+               6: [P["gold"]], 7: [P["lavender"], P["white"], P["lavender"]]}
+BANGLE_STYLE = {3: "studded", 6: "wide"}
+
+
+def bangle_stack(cols, style="plain", stones=(P["red"], P["emerald"]), stud="#FFFFFF"):
+    """A stack of bangles on the left wrist (mirrored on the right), one per colour:
+    plain, studded with two small stones, or wide with a row of three stones."""
     x, y = A["wrist_l"]
-    cols = {1: [P["gold"]] * 3, 2: [P["red"], P["gold"], P["red"], P["gold"]], 3: [P["silver"], P["silver"]],
-            4: [P["mint"], P["gold"], P["mint"]], 5: [P["rose"], P["blush"], P["rose"], P["blush"], P["rose"]],
-            6: [P["gold"]], 7: [P["lavender"], P["white"], P["lavender"]]}.get(kind)
-    if not cols:
-        return []
     n = len(cols)
     parts = []
     for i, c in enumerate(cols):
         yy = y - (n - 1) * 4.5 + i * 9
-        w = 7 if kind != 6 else 14
+        w = 14 if style == "wide" else 7
         parts += outlined("M%d,%s A17,6 0 0 0 %d,%s" % (x - 17, f(yy), x + 17, f(yy)), c, w)
-        if kind == 6:
-            parts += [gem(x - 8, yy + 5, 3, P["red"]), gem(x, yy + 6, 3, P["emerald"]), gem(x + 8, yy + 5, 3, P["red"])]
-        if kind == 3:
-            parts += [gem(x - 6, yy + 5, 2.4, "#FFFFFF"), gem(x + 6, yy + 5, 2.4, "#FFFFFF")]
+        if style == "wide":
+            parts += [gem(x - 8, yy + 5, 3, stones[0]), gem(x, yy + 6, 3, stones[1]), gem(x + 8, yy + 5, 3, stones[0])]
+        if style == "studded":
+            parts += [gem(x - 6, yy + 5, 2.4, stud), gem(x + 6, yy + 5, 2.4, stud)]
     return mir(g(parts, transform="rotate(6 %d %d)" % (x, y)))
+
+
+def bangles(kind):
+    cols = BANGLE_COLS.get(kind)
+    return bangle_stack(cols, BANGLE_STYLE.get(kind, "plain")) if cols else []
 
 
 BANGLE_CROP = [150, 750, 64, 64]
@@ -2222,8 +2221,8 @@ def bg_chest_room():
     p_ += [path("M90,1820 L90,560 Q90,360 562,340 Q1035,360 1035,560 L1035,1820Z", shade(P["night"], 0.1), OUT, MW, opacity=0.85),
            path("M120,1800 L120,570 Q120,390 562,372 Q1005,390 1005,570 L1005,1800Z", None, P["gold"], 6, opacity=0.8)]
     p_ += [rect(0, 1820, BW, 180, 0, lin([(0, "#4A2E6E"), (1, "#2A2552")]), OUT, MW)]
-    # title ribbon
-    p_ += [g(ribbon(760, 190, P["berry"]), transform="translate(182,170)")] + word("TREASURE", 562, 262, 84, P["butter"], 22)
+    # title ribbon, above the key bar and the gem counter (art y 172 to 248)
+    p_ += [g(ribbon(700, 160, P["berry"]), transform="translate(212,6)")] + word("TREASURE", 562, 80, 72, P["butter"], 20)
     p_ += scatter(spark(P["butter"], 8, 20, 0.85), 18, 23, 110, 420, BW - 110, 1780)
     return p_
 
@@ -2410,6 +2409,7 @@ def main():
     judging_art.write_judging_result(globals())
     icon_art.write_icon(sys.modules[__name__])
     navigation_art.write_navigation(globals())
+    wardrobe_art.write_wardrobe(sys.modules[__name__])  # last: earlier sprites keep their gradient ids
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")

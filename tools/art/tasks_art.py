@@ -1,6 +1,6 @@
 """Sprites of the daily task board on the versus screen: the board's open
 button, its panel and close button, the task cards, the progress bar and its
-fill, the claim button and the claimed mark. Called from generate.main()."""
+fill, the claim button, the claimed mark and the ready-to-claim badge. Called from generate.main()."""
 
 
 def write_tasks(G):
@@ -26,3 +26,6 @@ def write_tasks(G):
     save(d, "TaskClaimed", 260, 120, pill(6, 6, 248, 100, shade(P["lavender"], -0.1), shine=False)
          + white_line("M100,58 L120,78 L160,38", 12))
     save(d, "TaskStar", 80, 80, [star(40, 42, 34, 15, P["gold"], 4)])
+    # The badge on the open button while a task is ready to claim: a coral dot with a "!".
+    save(d, "TaskBadge", 72, 72, [circ(36, 38, 30, shade(P["coral"], -0.3), None), circ(36, 36, 30, P["coral"], OUT, 4),
+                                  path("M36,18 L36,40", None, "#FFFFFF", 9), circ(36, 52, 5, "#FFFFFF", None)])

@@ -43,7 +43,12 @@ def scene():
              "button": {"onClick": [call("/Canvas/TipsView/Tips", "swipe", "WhichBtnClicked", ".")]}}
             for i in range(len(TIPS))]
     canvas = {"name": "Canvas", "canvas": {}, "children": [
-        {"name": "Title", "pos": [0, 720], "text": text("MY PROFILE", 84, bold=True)},
+        {"name": "Title", "pos": [0, 860], "text": text("MY PROFILE", 84, bold=True)},
+        {"name": "Record", "pos": [0, 720], "behaviours": [{"type": "RecordBoard", "fields": {
+            "lines": ["./Line1", "./Line2", "./Line3"]}}],
+         "children": [{"name": "Line1", "pos": [0, 50], "text": text("", 40, bold=True)},
+                      {"name": "Line2", "pos": [0, 0], "text": text("", 38, SOFT)},
+                      {"name": "Line3", "pos": [0, -50], "text": text("", 38, SOFT)}]},
         {"name": "AvatarView", "pos": [0, 430], "rect": {"size": [300, 300]},
          "scroll": {"horizontal": True, "vertical": False, "content": "./Avatars", "viewport": [300, 300]},
          "children": [{"name": "Avatars", "grid": {"cell": [0, 0], "spacing": [0, 0]},

@@ -107,7 +107,7 @@ def chest_room():
     shelves = [{"name": "Shelf%d" % (r + 1), "pos": [0, y - 2.98], "sprite": sprite("ChestShelf", 81)}
                for r, y in enumerate(ys)]
     return {"name": "ChestRoomm", "active": False, "sprite": sprite("BG_ChestRoom", 80), "children": [
-        {"name": "Hint", "pos": [0, -6.6], "text": text("Tap three chests", 0.45, CREAM, order=81)},
+        {"name": "ChestHint", "pos": [0, -6.6], "text": text("Tap three chests", 0.45, CREAM, order=81)},
     ] + shelves + [{"name": "TreasurePanel", "children": chests}]}
 
 
@@ -175,7 +175,7 @@ def fields():
         "GemsBar": "/GemsBar", "KeyBar": "/KeyBar", "DiamondWin": "/WinObject/DiamondWin",
         "KeyWin": "/WinObject/KeyWin", "Curtain": "/Curtain", "Home_btn": "/Home_btn",
         "CloseBtn": "/WinObject/CloseBtn", "WinObject": "/WinObject", "ChestRoomm": "/ChestRoomm",
-        "TreasurePanel": "/ChestRoomm/TreasurePanel", "KeysObject": "/KeysObject", "WinKeyMove": "/Flying/WinKeyMove",
+        "TreasurePanel": "/ChestRoomm/TreasurePanel", "ChestHint": "/ChestRoomm/ChestHint", "KeysObject": "/KeysObject", "WinKeyMove": "/Flying/WinKeyMove",
         "GemFly": "/Flying/GemFly", "Arrow": "/Arrow", "SoundsObject": "/SoundsObject",
         "ArrrowIn_Dummy": "/ArrrowIn_Dummy",
     }

@@ -21,18 +21,18 @@ SCENES = os.path.join(ROOT, "assets", "scenes")
 CONTROLLER = "MakeupDressup_Script"
 
 # --- categories ------------------------------------------------------------
-# (number, object name, category-bar icon, sprite-list field, sprite stem, count)
+# (number, object name, category-bar icon, sprite-list field, sprite stem, art category)
 CATEGORIES = [
-    (0, "Dress", "Cat_Dress", None, None, 8),
-    (1, "Necklace", "Cat_Necklace", "NecklaceSprite", "Necklace", 7),
-    (2, "Earrings", "Cat_Earrings", "EaringSprite", "Earring", 8),
-    (3, "Bag", "Cat_Bag", "BagSprite", "Bag", 7),
-    (4, "Hair", "Cat_Hair", "HairSprite", "Hair", 10),
-    (5, "EyeShade", "Cat_EyeShade", "EyeShadeSprite", "EyeShade", 8),
-    (6, "Lipstick", "Cat_Lipstick", "LipstickSprite", "Lipstick", 8),
-    (7, "Bangles", "Cat_Bangles", "BanglesSprite", "Bangles", 7),
-    (8, "HeadNecklace", "Cat_HeadNecklace", "HeadNecklaceSprite", "HeadNecklace", 7),
-    (9, "NoseRing", "Cat_NoseRing", "NoseRingSprite", "NoseRing", 6),
+    (0, "Dress", "Cat_Dress", None, None, "dress"),
+    (1, "Necklace", "Cat_Necklace", "NecklaceSprite", "Necklace", "necklace"),
+    (2, "Earrings", "Cat_Earrings", "EaringSprite", "Earring", "earrings"),
+    (3, "Bag", "Cat_Bag", "BagSprite", "Bag", "bag"),
+    (4, "Hair", "Cat_Hair", "HairSprite", "Hair", "hair"),
+    (5, "EyeShade", "Cat_EyeShade", "EyeShadeSprite", "EyeShade", "eyeshade"),
+    (6, "Lipstick", "Cat_Lipstick", "LipstickSprite", "Lipstick", "lipstick"),
+    (7, "Bangles", "Cat_Bangles", "BanglesSprite", "Bangles", "bangles"),
+    (8, "HeadNecklace", "Cat_HeadNecklace", "HeadNecklaceSprite", "HeadNecklace", "headnecklace"),
+    (9, "NoseRing", "Cat_NoseRing", "NoseRingSprite", "NoseRing", "nosering"),
 ]
 
 # Layer order of the art (lowest first): body, eye shade, lipstick, dress,
@@ -51,39 +51,71 @@ SPARKLE_AT = {
 }
 DRESS_OFFSET = (0.15, -1.27)  # the bridal / street / carpet dress offset
 
-# Unlock pattern by item position: free, gems or rewarded video.
+# Unlock pattern by item position, repeating along the panel: free, gems or rewarded video.
 PATTERN = ["free", "free", "buy", "reward", "buy", "free", "buy", "reward", "buy", "reward"]
-PRICES = {  # gem prices of the "buy" items, in their order of appearance
+# Gem prices of the "buy" items in their order along the panel: the first four
+# are the first wardrobe's, the rest rise evenly (by one factor a step) to the
+# category's top price, about what three or four won contests pay.
+FIRST_PRICES = {
     "Dress": [100, 150, 250, 400], "Hair": [80, 120, 200, 300],
     "Necklace": [60, 100, 150, 250], "Earrings": [50, 90, 140, 220],
     "Bag": [70, 110, 180, 260], "EyeShade": [50, 70, 110, 160],
     "Lipstick": [50, 60, 100, 150], "Bangles": [50, 90, 130, 200],
     "HeadNecklace": [70, 120, 190, 300], "NoseRing": [50, 80, 120, 180],
 }
+TOP_PRICE = {"Dress": 4000, "Hair": 3000, "Necklace": 3000, "Earrings": 2600, "Bag": 3000, "EyeShade": 2000,
+             "Lipstick": 2000, "Bangles": 2400, "HeadNecklace": 3400, "NoseRing": 2200}
 
 
-def names(stem, count):
-    return ["%s_%02d" % (stem, i) for i in range(1, count + 1)]
+def nice(x):
+    """A price a shop would print: tens below 1,000, fifties above."""
+    step = 10 if x < 1000 else 50
+    return int(round(x / step)) * step
 
 
-def dress_names(kind):
-    return names("Dress_" + kind, 8)
+def prices(category, count):
+    """The gem prices of a panel of `count` items, in panel order."""
+    buys = sum(1 for i in range(count) if PATTERN[i % len(PATTERN)] == "buy")
+    first = FIRST_PRICES[category]
+    out = first[:buys]
+    rest = buys - len(out)
+    if rest > 0:
+        k = (TOP_PRICE[category] / first[-1]) ** (1.0 / rest)
+        out += [nice(first[-1] * k ** (i + 1)) for i in range(rest)]
+    return out
 
 
-def item_button(sprite, category, pos):
+# --- the wardrobe, as the art generator drew it ------------------------------
+WEARABLES = os.path.join(ROOT, "assets", "art", "wearables.json")
+
+
+def wardrobe():
+    """{art category: sprite names in panel order}, dresses keyed by their set.
+    Hair goes by the order the art gives it (its mode groups are runs of it)."""
+    art = json.load(open(WEARABLES, encoding="utf-8"))
+    out = {}
+    for name in sorted(art):
+        v = art[name]
+        out.setdefault(v.get("mode") if v["category"] == "dress" else v["category"], []).append(name)
+    out["hair"].sort(key=lambda n: art[n]["order"])
+    return out
+
+
+def item_button(sprite, category, pos, price_list):
     """One item button: named after its sprite, so the unlock key is stable."""
     kind = PATTERN[pos % len(PATTERN)]
     params = {"id": sprite + "_Btn", "icon": sprite}
     if kind == "buy":
-        buys_before = sum(1 for k in PATTERN[:pos % len(PATTERN)] if k == "buy")
-        params.update(tag="buy", locked=True, badge="Icon_Gem", price=str(PRICES[category][buys_before]))
+        buys_before = sum(1 for i in range(pos) if PATTERN[i % len(PATTERN)] == "buy")
+        params.update(tag="buy", locked=True, badge="Icon_Gem", price=str(price_list[buys_before]))
     elif kind == "reward":
         params.update(tag="reward", locked=True, badge="Icon_Video", price="Video", priceSize=14)
     return {"prefab": "StylingItemButton", "params": params}
 
 
 def item_panel(panel_name, category, sprites, scale):
-    buttons = [item_button(s, category, i) for i, s in enumerate(sprites)]
+    price_list = prices(category, len(sprites))
+    buttons = [item_button(s, category, i, price_list) for i, s in enumerate(sprites)]
     return {"prefab": "StylingItemPanel", "params": {"id": panel_name, "scale": scale, "buttons": buttons}}
 
 
@@ -132,8 +164,9 @@ PLUM = [0.29, 0.15, 0.27, 1]
 def scene(mode):
     first = mode == "Mode1"
     dress_sets = {"Mode1": ["Bridal", "Festive", "Party"], "Mode4": ["Street"], "Mode5": ["Carpet"]}[mode]
-    dresses = [dress_names(k) for k in dress_sets]
-    items = {c[1]: names(c[4], c[5]) for c in CATEGORIES if c[4]}
+    art = wardrobe()
+    dresses = [art[k] for k in dress_sets]
+    items = {c[1]: art[c[5]] for c in CATEGORIES if c[4]}
 
     # Views of the player's model (local position, scale).
     intro = ((0, -0.34), 0.85) if first else ((0, -0.87), 0.8)
@@ -250,8 +283,10 @@ def scene(mode):
     # --- the interface canvas (1080 x 1920 px, origin at the centre, y up)
     gems_at = [499.2, 835.2]  # world (5.2, 8.7): where the gem burst flies
     canvas = {"name": "Canvas", "canvas": {"order": 0}, "children": [
-        {"prefab": "StylingRoundButton", "params": {"id": "ExitButton", "pos": [-452, 835], "size": 124,
-                                                     "icon": "Icon_Exit", "handler": "exitbtn", "active": True}},
+        {"name": "ExitButton", "pos": [-452, 835], "image": {"sprite": "Btn_Round"}, "rect": {"size": [124, 124]},
+         "button": {"onClick": [{"target": "/LeaveQuestion", "behaviour": "LeaveQuestion", "handler": "Ask"}]},
+         "children": [{"name": "Icon", "pos": [0, 2], "image": {"sprite": "Icon_Exit", "raycast": False},
+                       "rect": {"size": [86, 86]}}]},
         {"name": "GemsBarBack", "pos": [gems_at[0] - 112, gems_at[1]], "image": {"sprite": "GemsBarBg", "raycast": False},
          "rect": {"size": [300, 90]}},
         {"name": "GemsBar", "pos": gems_at, "children": [
@@ -306,6 +341,19 @@ def scene(mode):
             "message": "Choose a dress, a make-up and a piece of jewellery first"}},
         {"prefab": "StylingMessagePanel", "params": {
             "id": "NoVideoPanel", "handler": "novideook", "message": "No video available\nright now"}},
+        # Leaving a contest loses the look: the exit asks first, over a shade
+        # that keeps the stage from taking presses meanwhile.
+        {"name": "LeavePanel", "active": False,
+         "image": {"sprite": "Shade", "color": [0.24, 0.13, 0.27, 0.45], "preserveAspect": False},
+         "rect": {"size": [1080, 1920]}, "children": [
+            {"name": "Box", "pos": [0, 180], "image": {"sprite": "PanelSmall"}, "rect": {"size": [700, 360]},
+             "children": [
+                {"name": "Question", "pos": [0, 70], "rect": {"size": [620, 150]},
+                 "text": text("Leave the contest? Your look will be lost.", 46, PLUM, True)},
+                *[{"name": label, "pos": [x, -92], "image": {"sprite": "Btn_Wide"}, "rect": {"size": [250, 92]},
+                   "button": {"onClick": [{"target": "/LeaveQuestion", "behaviour": "LeaveQuestion", "handler": label}]},
+                   "children": [{"name": "Label", "pos": [0, 3], "text": text(label, 46, WHITE, True)}]}
+                  for label, x in (("Yes", -150), ("No", 150))]]}]},
         {"name": "DimScreen", "active": False, "image": {"sprite": "Shade", "color": [0.24, 0.13, 0.27, 0.5],
                                                          "preserveAspect": False}, "rect": {"size": [1080, 1920]}},
         {"name": "LoadingPanel", "active": False, "group": {"alpha": 0},
@@ -376,16 +424,20 @@ def scene(mode):
         {"name": "RivalStage", "pos": [0, 1.2], "children": [rival]},
         judge, titles, *results,
         *effects, sounds, canvas,
-        # The back button presses the first of these a player could press: a
-        # message's OK, the preview's back, the exit, the judging's Next.
+        # The back button presses the first of these a player could press: the
+        # leave question's No, a message's OK, the preview's back, the exit, and at the end of the
+        # judging the rewards control (Next would skip the rewards unasked).
+        {"name": "LeaveQuestion", "behaviours": [{"type": "LeaveQuestion", "fields": {
+            "Controller": "/StylingController", "panel": "/Canvas/LeavePanel"}}]},
         {"name": "BackKey", "behaviours": [{"type": "BackKey", "fields": {"controls": [
-            "/Canvas/Messagepanel/OkButton", "/Canvas/NoVideoPanel/OkButton", "/Canvas/PreviewBack",
-            "/Canvas/ExitButton", "/Canvas/NextButton"]}}]},
-        # The keyboard's focus starts on a message's OK, the judging's Next or
-        # the preview's submit; else the stage offers its first affordable item.
+            "/Canvas/LeavePanel/Box/No", "/Canvas/Messagepanel/OkButton", "/Canvas/NoVideoPanel/OkButton", "/Canvas/PreviewBack",
+            "/Canvas/ExitButton", "/Canvas/NextButton/RewardsControl"]}}]},
+        # The keyboard's focus starts on the leave question's No, a message's
+        # OK, the judging's rewards control or the preview's submit; else the
+        # stage offers its first affordable item.
         {"name": "FocusStart", "behaviours": [{"type": "FocusStart", "fields": {"controls": [
-            "/Canvas/Messagepanel/OkButton", "/Canvas/NoVideoPanel/OkButton", "/Canvas/NextButton",
-            "/Canvas/SubmitButton"]}}]},
+            "/Canvas/LeavePanel/Box/No", "/Canvas/Messagepanel/OkButton", "/Canvas/NoVideoPanel/OkButton",
+            "/Canvas/NextButton/RewardsControl", "/Canvas/SubmitButton"]}}]},
     ]
     return {"objects": objects}
 

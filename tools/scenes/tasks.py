@@ -13,14 +13,15 @@ WHITE = [1, 0.96, 0.93, 1]
 OURS = ("TaskCanvas", "TaskController")
 
 # (title, reward) per day and slot; the targets live in the game's ladder table.
+# A gem task counts only the result screen's gem rewards, and says so.
 CARDS = [
-    [("Wear earrings in 2 contests", 150), ("Win 1200 gems in contests", 200), ("Finish 3 contests", 150)],
+    [("Wear earrings in 2 contests", 150), ("Collect 1200 gems on result screens", 200), ("Finish 3 contests", 150)],
     [("Win a contest", 100), ("Wear lipstick in 2 contests", 150), ("Carry a bag in 4 contests", 200)],
-    [("Win 2000 gems in contests", 250), ("Win 2 contests", 150), ("Wear bangles in 2 contests", 150)],
-    [("Wear eye shade in 2 contests", 150), ("Wear a head necklace once", 100), ("Win 3000 gems in contests", 300)],
+    [("Collect 2000 gems on result screens", 250), ("Win 2 contests", 150), ("Wear bangles in 2 contests", 150)],
+    [("Wear eye shade in 2 contests", 150), ("Wear a head necklace once", 100), ("Collect 3000 gems on result screens", 300)],
     [("Win 5 contests", 250), ("Wear a necklace in 3 contests", 200), ("Open 3 chests", 200)],
     [("Wear a new dress once", 100), ("Wear a nose ring in 5 contests", 250), ("Win 4 contests", 200)],
-    [("Win 4000 gems in contests", 400), ("Win 5 contests", 300), ("Open 6 chests", 350)],
+    [("Collect 4000 gems on result screens", 400), ("Win 5 contests", 300), ("Open 6 chests", 350)],
 ]
 TARGETS = [[2, 1200, 3], [1, 2, 4], [2000, 2, 2], [2, 1, 3000], [5, 3, 3], [1, 5, 4], [4000, 5, 6]]
 SLOT_Y = [150, -160, -470]
@@ -40,7 +41,7 @@ def card(day, slot):
     return {"name": "Day%d_Task%d" % (day, slot), "active": day == 1,
             "image": {"sprite": "TaskCardBg"}, "rect": {"size": [860, 280]},
             "children": [
-                {"name": "Title", "pos": [-90, 80], "text": text(title, 36, bold=True)},
+                {"name": "Title", "pos": [-90, 80], "rect": {"size": [620, 96]}, "text": text(title, 36, bold=True)},
                 {"name": "Reward", "pos": [250, 60], "image": {"sprite": "Icon_Gem"}, "rect": {"size": [64, 64]},
                  "children": [{"name": "Amount", "pos": [90, 0], "text": text(str(reward), 46, bold=True)}]},
                 {"name": "Progress", "pos": [-140, -95],
@@ -61,13 +62,16 @@ def board():
     return {"name": "TaskCanvas", "canvas": {"order": 5}, "children": [
         {"name": "TasksBtn", "pos": [-410, 715], "image": {"sprite": "Btn_Tasks"}, "rect": {"size": [170, 170]},
          "button": {"onClick": [call("OpenBoard")]},
-         "children": [{"name": "Label", "pos": [0, -100], "text": text("TASKS", 34, WHITE, True)}]},
+         "children": [{"name": "Label", "pos": [0, -100], "text": text("TASKS", 34, WHITE, True)},
+                      {"name": "Badge", "active": False, "pos": [62, 62], "image": {"sprite": "TaskBadge", "raycast": False},
+                       "rect": {"size": [64, 64]}}]},
         {"name": "TaskBoard", "active": False, "image": {"sprite": "TaskBoardBg"}, "rect": {"size": [960, 1280]},
          "children": [
              {"name": "BoardTitle", "pos": [0, 530], "text": text("DAILY TASKS", 64, WHITE, True)},
              {"name": "CloseTasks", "pos": [420, 600], "image": {"sprite": "Btn_CloseTasks"}, "rect": {"size": [130, 130]},
               "button": {"onClick": [call("CloseBoard")]}},
-             {"name": "NextLabel", "pos": [0, 415], "text": text("New tasks in", 36)},
+             {"name": "DayLabel", "pos": [0, 468], "text": text("Day 1 of 7", 34, WHITE, True)},
+             {"name": "NextLabel", "pos": [0, 410], "text": text("New tasks in", 34)},
              {"name": "Timer", "pos": [0, 355], "text": text("23:59:59", 56, bold=True)},
              {"name": "Tasks", "children": slots},
              {"name": "GemFlights", "children": flights},
@@ -82,7 +86,10 @@ def controller():
         "Particle_Obj": "/TaskCanvas/TaskBoard/GemFlights",
         "Board_Obj": "/TaskCanvas/TaskBoard",
         "ClaimSprite": "Btn_Claim",
-        "ClaimedSprite": "TaskClaimed"}}]}
+        "ClaimedSprite": "TaskClaimed",
+        "Badge": "/TaskCanvas/TasksBtn/Badge",
+        "DayText": "/TaskCanvas/TaskBoard/DayLabel",
+        "DayFormat": "Day {day} of 7"}}]}
 
 
 def main():

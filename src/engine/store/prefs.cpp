@@ -1,8 +1,10 @@
 #include "engine/store/prefs.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/services/log.hpp"
+#include "engine/store/looks_folder.hpp"
 #include "engine/store/notice.hpp"
 
 namespace engine {
@@ -26,9 +28,29 @@ bool MemoryPrefsBackend::write(const std::map<std::string, std::optional<PrefVal
     return true;
 }
 
+bool MemoryPrefsBackend::writeAll(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes,
+                                  const LookChanges& looks) {
+    if (failing) {
+        ++writeCalls;
+        return false;
+    }
+    if (!write(changes)) return false;
+    for (int64_t id : looks.removed)
+        std::erase_if(storedLooks, [id](const Look& l) { return l.id == id; });
+    for (const Look& l : looks.added) {
+        std::erase_if(storedLooks, [&](const Look& s) { return s.id == l.id; });
+        storedLooks.push_back(l);
+    }
+    std::sort(storedLooks.begin(), storedLooks.end(), [](const Look& a, const Look& b) { return a.id < b.id; });
+    return true;
+}
+
 Prefs::Prefs(std::unique_ptr<PrefsBackend> backend, Log* log) : backend_(std::move(backend)), log_(log) {
     if (backend_) {
         values_ = backend_->loadAll();
+        looks_ = backend_->loadLooks();
+        std::sort(looks_.begin(), looks_.end(), [](const Look& a, const Look& b) { return a.id < b.id; });
+        if (!looks_.empty()) nextLookId_ = looks_.back().id + 1;
         // An unwritable store was reported when it was opened; the next line
         // is the one saying that it works again.
         failing_ = !backend_->writable();
@@ -90,13 +112,82 @@ void Prefs::deleteKey(std::string_view key) {
     pending_.insert_or_assign(std::string(key), std::nullopt);
 }
 
+const Look* Prefs::look(int64_t id) const {
+    auto it = std::lower_bound(looks_.begin(), looks_.end(), id, [](const Look& l, int64_t v) { return l.id < v; });
+    return it != looks_.end() && it->id == id ? &*it : nullptr;
+}
+
+int64_t Prefs::addLook(Look look, const std::filesystem::path& pictureFile) {
+    look.id = nextLookId_++;
+    const bool picture = folder_ && !pictureFile.empty();
+    look.picture = picture ? LookFolder::pictureName(look.id) : "";
+    addedLooks_.push_back({look.id, picture ? pictureFile : std::filesystem::path{}});
+    looks_.push_back(std::move(look));
+    return looks_.back().id;
+}
+
+bool Prefs::removeLook(int64_t id) {
+    auto it = std::find_if(looks_.begin(), looks_.end(), [id](const Look& l) { return l.id == id; });
+    if (it == looks_.end()) return false;
+    const std::string picture = it->picture;
+    looks_.erase(it);
+    auto added = std::find_if(addedLooks_.begin(), addedLooks_.end(), [id](const PendingLook& p) { return p.id == id; });
+    if (added != addedLooks_.end()) {
+        // Never committed: nothing on disk names it yet.
+        if (folder_) {
+            if (!added->tempFile.empty()) folder_->discard(added->tempFile);
+            else if (!picture.empty()) folder_->remove(picture);
+        }
+        addedLooks_.erase(added);
+        return true;
+    }
+    removedLooks_.push_back(id);
+    if (!picture.empty()) droppedPictures_.push_back(picture);
+    return true;
+}
+
+void Prefs::promotePictures() {
+    for (PendingLook& p : addedLooks_) {
+        if (p.tempFile.empty()) continue;
+        auto it = std::find_if(looks_.begin(), looks_.end(), [&](const Look& l) { return l.id == p.id; });
+        if (it != looks_.end() && !it->picture.empty() && !(folder_ && folder_->promote(p.tempFile, it->picture))) {
+            if (folder_) folder_->discard(p.tempFile);
+            it->picture.clear(); // the facts are kept without their picture
+        }
+        p.tempFile.clear();
+    }
+}
+
+LookChanges Prefs::lookChanges() const {
+    LookChanges changes;
+    changes.removed = removedLooks_;
+    for (const PendingLook& p : addedLooks_)
+        if (const Look* l = look(p.id)) changes.added.push_back(*l);
+    return changes;
+}
+
+void Prefs::lookChangesWritten() {
+    addedLooks_.clear();
+    removedLooks_.clear();
+    if (folder_)
+        for (const std::string& picture : droppedPictures_) folder_->remove(picture);
+    droppedPictures_.clear();
+}
+
 void Prefs::commit() {
-    if (pending_.empty()) return;
+    const bool looksChanged = !addedLooks_.empty() || !removedLooks_.empty();
+    if (pending_.empty() && !looksChanged) return;
+    // A picture gets its own name in the frame whose commit records it: a
+    // kill before the commit leaves a picture without facts, which the next
+    // start sweeps away (LookFolder::sweep).
+    promotePictures();
     if (!backend_) {
         pending_.clear(); // memory-only store: nothing to write to
+        lookChangesWritten();
         return;
     }
-    if (backend_->write(pending_)) {
+    if (looksChanged ? backend_->writeAll(pending_, lookChanges()) : backend_->write(pending_)) {
+        lookChangesWritten();
         if (failing_) {
             failing_ = false;
             store_detail::notice(log_, "prefs: the preference store " + backend_->location() +

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/services/log.hpp"
@@ -101,6 +102,94 @@ std::map<std::string, PrefValue, std::less<>> selectAll(sqlite3* db, int* rcOut,
     return out;
 }
 
+constexpr const char* kLooksColumns = "id,taken,mode,theme,items,player_total,rival_total,outcome,gems,picture,";
+constexpr const char* kCreateLooks =
+    "CREATE TABLE IF NOT EXISTS looks(id INTEGER PRIMARY KEY, taken TEXT NOT NULL, mode TEXT NOT NULL,"
+    " theme TEXT NOT NULL, items TEXT NOT NULL, player_total INTEGER NOT NULL, rival_total INTEGER NOT NULL,"
+    " outcome TEXT NOT NULL, gems INTEGER NOT NULL, picture TEXT NOT NULL)";
+
+std::string columnText(sqlite3_stmt* s, int i) {
+    const char* v = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+    return std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(s, i)));
+}
+
+int32_t columnInt32(sqlite3_stmt* s, int i) {
+    return static_cast<int32_t>(std::clamp<int64_t>(sqlite3_column_int64(s, i), INT32_MIN, INT32_MAX));
+}
+
+/// The items column: a JSON array of names. Anything else reads as no items,
+/// with one line naming the look.
+std::vector<std::string> parseItems(const std::string& text, int64_t id, Log* log, const fs::path& file) {
+    std::vector<std::string> items;
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    bool ok = j.is_array();
+    if (ok)
+        for (const auto& v : j) {
+            if (!v.is_string()) {
+                ok = false;
+                break;
+            }
+            items.push_back(v.get<std::string>());
+        }
+    if (!ok) {
+        items.clear();
+        store_detail::notice(log, "prefs: the items of look " + std::to_string(id) + " in " + file.string() +
+                                      " are not a list of names; read as none");
+    }
+    return items;
+}
+
+std::string itemsText(const std::vector<std::string>& items) {
+    return nlohmann::json(items).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+/// Every kept look, by id (none when the store has no looks table yet).
+std::vector<Look> selectLooks(sqlite3* db, int* rcOut, Log* log, const fs::path& file) {
+    std::vector<Look> out;
+    Statement s;
+    int rc = sqlite3_prepare_v2(db,
+                                "SELECT id, taken, mode, theme, items, player_total, rival_total, outcome, gems, picture"
+                                " FROM looks ORDER BY id",
+                                -1, &s.stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        // An older store has no looks table: it is made at the first write.
+        if (rcOut) *rcOut = (rc & 0xff) == SQLITE_ERROR ? SQLITE_OK : rc;
+        return out;
+    }
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+        Look l;
+        l.id = sqlite3_column_int64(s.stmt, 0);
+        l.takenAt = columnText(s.stmt, 1);
+        l.mode = columnText(s.stmt, 2);
+        l.theme = columnText(s.stmt, 3);
+        l.items = parseItems(columnText(s.stmt, 4), l.id, log, file);
+        l.playerTotal = columnInt32(s.stmt, 5);
+        l.rivalTotal = columnInt32(s.stmt, 6);
+        l.outcome = columnText(s.stmt, 7);
+        l.gems = columnInt32(s.stmt, 8);
+        l.picture = columnText(s.stmt, 9);
+        out.push_back(std::move(l));
+    }
+    if (rcOut) *rcOut = rc == SQLITE_DONE ? SQLITE_OK : rc;
+    return out;
+}
+
+/// The column names of a table, each followed by a comma ("" when it is missing).
+std::string columnsOf(sqlite3* db, const char* table, int* rcOut) {
+    Statement s;
+    const std::string sql = std::string("SELECT name FROM pragma_table_info('") + table + "') ORDER BY cid";
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &s.stmt, nullptr);
+    std::string columns;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(s.stmt);
+        if (rc != SQLITE_ROW) break;
+        columns += columnText(s.stmt, 0);
+        columns += ',';
+    }
+    *rcOut = rc == SQLITE_DONE ? SQLITE_OK : rc;
+    return columns;
+}
+
 } // namespace sqlite_prefs_detail
 
 using namespace sqlite_prefs_detail;
@@ -118,7 +207,9 @@ SqlitePrefsBackend::~SqlitePrefsBackend() { close(); }
 void SqlitePrefsBackend::close() {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(erase_);
-    upsert_ = erase_ = nullptr;
+    sqlite3_finalize(addLook_);
+    sqlite3_finalize(dropLook_);
+    upsert_ = erase_ = addLook_ = dropLook_ = nullptr;
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -193,6 +284,9 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::open() {
         }
     }
 
+    // The looks table came after the first stores: made where it is missing.
+    if (!exec(kCreateLooks)) return fail(OpenStatus::unwritable, lastError_);
+
     persistWal = 0;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
 
@@ -202,6 +296,13 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::open() {
                             -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db_,
+                                "INSERT OR REPLACE INTO looks(id, taken, mode, theme, items, player_total, rival_total,"
+                                " outcome, gems, picture) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
+                                -1, SQLITE_PREPARE_PERSISTENT, &addLook_, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db_, "DELETE FROM looks WHERE id=?1", -1, SQLITE_PREPARE_PERSISTENT, &dropLook_, nullptr);
     if (rc != SQLITE_OK) return failCode(rc);
     return OpenStatus::ok;
 }
@@ -235,19 +336,16 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::inspect(bool& fresh) {
     if (appId != kApplicationId || version != kSchemaVersion)
         return fail(OpenStatus::unreadable, "another schema: application_id " + std::to_string(appId) +
                                                 ", user_version " + std::to_string(version));
-    // The table must have our columns.
-    Statement s;
-    int rc = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &s.stmt, nullptr);
-    std::string columns;
-    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
-        rc = sqlite3_step(s.stmt);
-        if (rc != SQLITE_ROW) break;
-        columns += reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
-        columns += ',';
-    }
-    if (rc != SQLITE_DONE) return failRead(rc);
+    // The tables must have our columns (the looks table may be missing yet).
+    int rc = SQLITE_OK;
+    const std::string columns = columnsOf(db_, "prefs", &rc);
+    if (rc != SQLITE_OK) return failRead(rc);
     if (columns != "key,type,ival,sval,")
         return fail(OpenStatus::unreadable, "another schema: table prefs has columns '" + columns + "'");
+    const std::string lookColumns = columnsOf(db_, "looks", &rc);
+    if (rc != SQLITE_OK) return failRead(rc);
+    if (!lookColumns.empty() && lookColumns != kLooksColumns)
+        return fail(OpenStatus::unreadable, "another schema: table looks has columns '" + lookColumns + "'");
     // Every page must be readable (a truncated or damaged file fails here).
     Statement q;
     rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &q.stmt, nullptr);
@@ -273,8 +371,19 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::useWriteAheadLog() {
 }
 
 std::optional<std::map<std::string, PrefValue, std::less<>>> SqlitePrefsBackend::readOnlySnapshot() {
+    std::optional<std::map<std::string, PrefValue, std::less<>>> values;
+    readOnly([&](sqlite3* db) {
+        int rc = SQLITE_OK;
+        auto v = selectAll(db, &rc, log_, file_);
+        if (rc == SQLITE_OK) values = std::move(v);
+        return rc == SQLITE_OK;
+    });
+    return values;
+}
+
+bool SqlitePrefsBackend::readOnly(const std::function<bool(sqlite3*)>& read) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file_, ec)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(file_, ec)) return false;
     // A write-ahead-log store in a read-only directory cannot be opened
     // normally (its -shm cannot be made); "immutable" reads the main file as is.
     const std::string uris[] = {"file:" + file_.string() + "?mode=ro",
@@ -295,14 +404,31 @@ std::optional<std::map<std::string, PrefValue, std::less<>>> SqlitePrefsBackend:
         sqlite3* db = nullptr;
         int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc == SQLITE_OK) {
-            auto values = selectAll(db, &rc, log_, file_);
+            const bool ok = read(db);
             sqlite3_close_v2(db);
-            if (rc == SQLITE_OK) return values;
+            if (ok) return true;
         } else if (db) {
             sqlite3_close_v2(db);
         }
     }
-    return std::nullopt;
+    return false;
+}
+
+std::vector<Look> SqlitePrefsBackend::loadLooks() {
+    std::vector<Look> looks;
+    if (!db_) {
+        readOnly([&](sqlite3* db) {
+            int rc = SQLITE_OK;
+            auto l = selectLooks(db, &rc, log_, file_);
+            if (rc == SQLITE_OK) looks = std::move(l);
+            return rc == SQLITE_OK;
+        });
+        return looks;
+    }
+    int rc = SQLITE_OK;
+    looks = selectLooks(db_, &rc, log_, file_);
+    if (rc != SQLITE_OK) lastError_ = errorText(db_, rc);
+    return looks;
 }
 
 std::map<std::string, PrefValue, std::less<>> SqlitePrefsBackend::loadAll() {
@@ -314,17 +440,29 @@ std::map<std::string, PrefValue, std::less<>> SqlitePrefsBackend::loadAll() {
 }
 
 bool SqlitePrefsBackend::write(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes) {
+    return writeAll(changes, {});
+}
+
+bool SqlitePrefsBackend::writeAll(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes,
+                                  const LookChanges& looks) {
     if (!db_) {
         // A folder that cannot be made stays so for a while: trying every
         // frame costs the frame time and gains nothing.
         if (clock_() < retryAt_) return false;
         if (open() != OpenStatus::ok) return false;
     }
-    if (changes.empty()) return true;
+    if (changes.empty() && looks.empty()) return true;
     if (!exec("BEGIN IMMEDIATE")) {
         close(); // reopened by the next write: a fresh connection recovers from most states
         return false;
     }
+    auto failStep = [&](int rc) {
+        std::string why = errorText(db_, rc);
+        if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
+        close();
+        lastError_ = why;
+        return false;
+    };
     for (const auto& [key, value] : changes) {
         sqlite3_stmt* stmt = value ? upsert_ : erase_;
         sqlite3_reset(stmt);
@@ -343,13 +481,32 @@ bool SqlitePrefsBackend::write(const std::map<std::string, std::optional<PrefVal
         }
         int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
-        if (rc != SQLITE_DONE) {
-            std::string why = errorText(db_, rc);
-            if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
-            close();
-            lastError_ = why;
-            return false;
-        }
+        if (rc != SQLITE_DONE) return failStep(rc);
+    }
+    for (int64_t id : looks.removed) {
+        sqlite3_reset(dropLook_);
+        sqlite3_bind_int64(dropLook_, 1, id);
+        int rc = sqlite3_step(dropLook_);
+        sqlite3_reset(dropLook_);
+        if (rc != SQLITE_DONE) return failStep(rc);
+    }
+    for (const Look& l : looks.added) {
+        sqlite3_stmt* st = addLook_;
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        sqlite3_bind_int64(st, 1, l.id);
+        bindText(st, 2, l.takenAt);
+        bindText(st, 3, l.mode);
+        bindText(st, 4, l.theme);
+        bindText(st, 5, itemsText(l.items));
+        sqlite3_bind_int64(st, 6, l.playerTotal);
+        sqlite3_bind_int64(st, 7, l.rivalTotal);
+        bindText(st, 8, l.outcome);
+        sqlite3_bind_int64(st, 9, l.gems);
+        bindText(st, 10, l.picture);
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) return failStep(rc);
     }
     if (!exec("COMMIT")) {
         std::string why = lastError_;

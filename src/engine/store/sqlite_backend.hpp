@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/prefs.hpp"
 
@@ -34,8 +35,16 @@ class Log;
 ///     CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,
 ///                        type INTEGER NOT NULL,  -- 0 integer, 1 text
 ///                        ival INTEGER, sval TEXT)
+///     CREATE TABLE looks(id INTEGER PRIMARY KEY, taken TEXT NOT NULL,
+///                        mode TEXT NOT NULL, theme TEXT NOT NULL,
+///                        items TEXT NOT NULL,  -- a JSON array of names
+///                        player_total INTEGER NOT NULL, rival_total INTEGER NOT NULL,
+///                        outcome TEXT NOT NULL, gems INTEGER NOT NULL,
+///                        picture TEXT NOT NULL)  -- file name in looks/, or ""
 ///     PRAGMA application_id = 0x52574455 ('RWDU'), PRAGMA user_version = 1
 ///
+/// The looks table came later than the first stores of version 1: it is made
+/// at open where it is missing (an older game reading the file ignores it).
 /// A file with any other application id, version or table shape is "another
 /// schema" and is treated like a broken file.
 class SqlitePrefsBackend : public PrefsBackend {
@@ -82,6 +91,12 @@ public:
     /// once every `kRetrySeconds` after a failed open), so a store that
     /// becomes writable later is picked up by a later commit.
     bool write(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes) override;
+    /// The kept looks, by id; read-only like `loadAll` when not open. A look
+    /// whose items are not a list of names reads with none (one line).
+    std::vector<Look> loadLooks() override;
+    /// `write`, with the looks added and removed in the same transaction.
+    bool writeAll(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes,
+                  const LookChanges& looks) override;
     std::string location() const override { return file_.string(); }
     std::string lastError() const override { return lastError_; }
     bool writable() const override { return db_ != nullptr; }
@@ -100,6 +115,9 @@ private:
     OpenStatus useWriteAheadLog();
     bool exec(const char* sql);
     std::optional<std::map<std::string, PrefValue, std::less<>>> readOnlySnapshot();
+    /// Opens the file read-only (also in a read-only folder) and runs `read`
+    /// on it; false when it cannot be opened or `read` fails.
+    bool readOnly(const std::function<bool(sqlite3*)>& read);
 
     std::filesystem::path file_;
     Clock clock_;
@@ -108,6 +126,8 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
+    sqlite3_stmt* addLook_ = nullptr;
+    sqlite3_stmt* dropLook_ = nullptr;
     std::string lastError_;
 };
 

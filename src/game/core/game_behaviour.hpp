@@ -20,6 +20,12 @@ using engine::wait;
 /// Every helper is null-safe: a missing object or component does nothing.
 /// The services are declared only: a file that uses one includes its header.
 class GameBehaviour : public engine::Behaviour {
+public:
+    /// Called with the behaviour and each name or path it looks up (found or
+    /// not), when set: the tests check every lookup against the registration.
+    using LookupAudit = void (*)(const GameBehaviour& who, std::string_view nameOrPath);
+    static void setLookupAudit(LookupAudit audit);
+
 protected:
     GameManager& gm() const { return GameManager::Instance(); }
     engine::Prefs& prefs() const { return engine().prefs(); }
@@ -33,6 +39,9 @@ protected:
     /// The first of `names` found now (a lookup with fallbacks); a miss of
     /// them all is logged like find's.
     Object* findFirst(std::initializer_list<std::string_view> names) const;
+    /// The object at `path` ("/Canvas/NoVideo", active or not), looked up now;
+    /// a miss is logged once, as find's is. Declared in `.needs` as the path.
+    Object* findPath(std::string_view path) const;
     void loadScene(std::string name) const { engine().loadScene(std::move(name)); }
 
     // Tweens (default easing unless the caller chains .ease()).
@@ -61,6 +70,10 @@ protected:
     static void setRendererEnabled(Object* o, bool on) {
         if (auto* r = engine::spriteOf(o)) r->enabled = on;
     }
+
+private:
+    /// Logs a lookup that found nothing, once per behaviour type, lookup and scene.
+    void missed(const std::string& what) const;
 };
 
 } // namespace game

@@ -58,6 +58,18 @@ inline constexpr std::string_view UseGlasses5 = "UseGlasses5";
 inline constexpr std::string_view Win4GamesR = "Win4GamesR";
 inline constexpr std::string_view Win7Games = "Win7Games";
 
+// The player's record over every kept look (results/looks/look_record.hpp).
+// Counted as each look is kept, so trimming old looks leaves them right.
+inline constexpr std::string_view RecordPlayed = "RecordPlayed";
+inline constexpr std::string_view RecordWins = "RecordWins";
+inline constexpr std::string_view RecordLosses = "RecordLosses";
+inline constexpr std::string_view RecordDraws = "RecordDraws";
+inline constexpr std::string_view RecordRun = "RecordRun";         ///< wins in a row up to the last contest
+inline constexpr std::string_view RecordBestRun = "RecordBestRun";
+inline constexpr std::string_view RecordBestTotal = "RecordBestTotal";
+/// "RecordPlayed_<mode>": contests played in that mode ("Mode1" to "Mode5").
+inline std::string recordPlayedIn(std::string_view mode) { return "RecordPlayed_" + std::string(mode); }
+
 // Settings
 inline constexpr std::string_view SoundState = "SoundState";
 inline constexpr std::string_view MusicState = "MusicState";

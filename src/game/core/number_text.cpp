@@ -11,4 +11,9 @@ std::optional<int32_t> parseInteger(std::string_view text) {
     return value;
 }
 
+int parseAmount(std::string_view text) {
+    const auto value = parseInteger(text);
+    return value && *value >= 0 ? *value : 0;
+}
+
 } // namespace game

@@ -7,16 +7,7 @@
 
 namespace game {
 
-void DragSelection::pointerDown(const engine::PointerEvent& e) {
-    const Vec3 at{e.world.x, e.world.y, screenPoint_.z};
-    offset_ = object()->position() - at;
-    ActionDownEvent.emit();
-}
-
-void DragSelection::pointerDrag(const engine::PointerEvent& e) {
-    const Vec3 at{e.world.x, e.world.y, screenPoint_.z};
-    object()->setPosition(at + offset_);
-    ActionMoveEvent.emit();
+void DragSelection::moved() {
     if (object()->name() != "bg") return;
     const float x = std::clamp(object()->localPosition().x, -kRailHalf, kRailHalf);
     object()->setLocalPosition({x, kRailY, 0});
@@ -32,8 +23,6 @@ bool DragSelection::navigate(engine::NavKey k) {
     ActionMoveEvent.emit();
     return true;
 }
-
-void DragSelection::pointerUp(const engine::PointerEvent&) { ActionUpEvent.emit(); }
 
 void registerDragSelection(engine::Registry& registry) { registry.type<DragSelection>("DragSelection"); }
 

@@ -185,7 +185,13 @@ void registerHelper(engine::Registry& registry) {
                  {"f_name", "isLocal", "easeType", "loop", "rotationXYZ", "angleXYZ", "speed"})
         .handler("CallBackPolicyLink", &T::CallBackPolicyLink)
         .handler("CallBackMoreLink", &T::CallBackMoreLink)
-        .handler("CallBackRateLink", &T::CallBackRateLink);
+        .handler("CallBackRateLink", &T::CallBackRateLink)
+        .needsArgs("PlaySound", {0}).needsArgs("StopSound", {0}).needsArgs("PlayParticle", {0})
+        .needsArgs("StopParticle", {0}).needsArgs("SetSortingOrder", {0}).needsArgs("AddScaleBtn", {0})
+        .needsArgs("AddDrag", {0}).needsArgs("SetAlphaColor", {0}).needsArgs("enable_disable_collider", {0})
+        .needsArgs("SetMeshRenderer", {0}).needsArgs("SetScale", {0}).needsArgs("IndicationOn", {0})
+        .needsArgs("IndicationOff", {0}).needsArgs("MoveObjectX", {0}).needsArgs("MoveObjectY", {0})
+        .needsArgs("MoveObject", {0}).needsArgs("SetParticlePosition", {0, 1});
 }
 
 } // namespace game

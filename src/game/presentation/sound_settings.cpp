@@ -58,8 +58,42 @@ void BgSoundScript::start() {
                 return;
             }
     engine().dontDestroyOnLoad(object());
+    scene_ = engine().scene() ? engine().scene()->name() : std::string();
+    choose(pieceOf(scene_));
     Object* music = detail_sound_settings::musicHolder(find("BG_Sound"));
     if (auto* a = engine::audioOf(music); a && !a->playing) engine().playAudio(music);
+}
+
+void BgSoundScript::update(float) {
+    engine::Scene* s = engine().scene();
+    if (!s || s->name() == scene_) return;
+    scene_ = s->name();
+    choose(pieceOf(scene_));
+}
+
+MusicPiece BgSoundScript::pieceOf(std::string_view scene) const {
+    for (const std::string& s : StageScenes)
+        if (s == scene) return MusicPiece::Stage;
+    for (const std::string& s : JudgingScenes)
+        if (s == scene) return MusicPiece::Judging;
+    return MusicPiece::Menu;
+}
+
+void BgSoundScript::choose(MusicPiece piece) {
+    const std::string& clip = piece == MusicPiece::Stage ? StagePiece : piece == MusicPiece::Judging ? JudgingPiece : MenuPiece;
+    auto* a = engine::audioOf(detail_sound_settings::musicHolder(object()));
+    if (!a || clip.empty() || a->clip == clip) return;
+    a->clip = clip;
+    log("music: " + clip);
+}
+
+void chooseMusic(engine::Engine& e, MusicPiece piece) {
+    if (const auto* kept = e.persistentScene().named("BG_Sound"))
+        for (Object* o : *kept)
+            if (auto* b = !o->destroyed() ? o->behaviour<BgSoundScript>() : nullptr) {
+                b->choose(piece);
+                return;
+            }
 }
 
 void AudioSwitches::start() {
@@ -105,7 +139,16 @@ void registerSoundsOnOff_Script(engine::Registry& registry) {
         .needsOneOf({"BG_Sound1", "BG_Sound2"});
 }
 
-void registerBgSoundScript(engine::Registry& registry) { registry.type<BgSoundScript>("BgSoundScript").needs({"BG_Sound"}); }
+void registerBgSoundScript(engine::Registry& registry) {
+    using T = BgSoundScript;
+    registry.type<T>("BgSoundScript")
+        .field("MenuPiece", &T::MenuPiece)
+        .field("StagePiece", &T::StagePiece)
+        .field("JudgingPiece", &T::JudgingPiece)
+        .field("StageScenes", &T::StageScenes)
+        .field("JudgingScenes", &T::JudgingScenes)
+        .needs({"BG_Sound"});
+}
 
 void registerAudioSwitches(engine::Registry& registry) {
     using T = AudioSwitches;

@@ -7,6 +7,7 @@
 #include "game/core/keys.hpp"
 #include "game/core/number_text.hpp"
 #include "game/results/result_final_scene.hpp"
+#include "game/tasks/task_counters.hpp"
 
 namespace game {
 
@@ -18,19 +19,16 @@ void setInteractable(Object* o, bool on) {
     if (auto* b = engine::buttonOf(o)) b->interactable = on;
 }
 
-/// A chest task counter: raised on its day by every press while below its target.
+/// The chest tasks: each press counts one step on them (their days and
+/// targets are the ladder's), logged with its prefix.
 struct ChestCounter {
-    int day;
     std::string_view key;
-    int target;
     const char* logPrefix;
 };
 constexpr ChestCounter kCounters[] = {
-    {5, keys::ChestBox3, 3, "Open 3 ChestBox="},
-    {7, keys::Chests6, 6, "Open 6 ChestBox="},
+    {keys::ChestBox3, "Open 3 ChestBox="},
+    {keys::Chests6, "Open 6 ChestBox="},
 };
-
-int parseReward(const std::string& text) { return parseInteger(text).value_or(0); }
 } // namespace detail_chest_room
 
 Sequence ResultFinal_Scene::Keyfun() {
@@ -55,7 +53,9 @@ Sequence ResultFinal_Scene::Keyfun() {
     co_await wait(flight);
 
     hide(WinKeyMove);
-    showKeySlot(slot, true);
+    // The bar shows "KeyVal" as it is now: a chest may have spent this key
+    // while it flew.
+    showKeyBar();
 }
 
 void ResultFinal_Scene::CloseTB_fun() {
@@ -106,14 +106,8 @@ void ResultFinal_Scene::ChestRoom_fun() {
         log("ResultFinal_Scene: a chest was pressed with no selected control; no key is used");
     }
 
-    const int day = prefs().getInt(keys::Day);
-    for (const auto& c : d::kCounters) {
-        if (c.day != day) continue;
-        const int n = prefs().getInt(c.key);
-        if (n > c.target - 1) continue;
-        prefs().setInt(c.key, n + 1);
-        log(c.logPrefix + std::to_string(n + 1));
-    }
+    for (const auto& c : d::kCounters)
+        if (tasks::countStep(prefs(), c.key)) log(c.logPrefix + std::to_string(prefs().getInt(c.key)));
 }
 
 Sequence ResultFinal_Scene::Wait_Key(Object* click) {
@@ -122,7 +116,8 @@ Sequence ResultFinal_Scene::Wait_Key(Object* click) {
     const int used = ++noKey;
     const int left = 3 - used;
     prefs().setInt(keys::KeyVal, left);
-    showKeySlot(left, false);
+    showKeyBar();
+    showChestHint(roomPayments() - used);
     log(std::to_string(noKey));
     co_await wait(0.47);
 
@@ -176,7 +171,7 @@ Sequence ResultFinal_Scene::Wait_Key(Object* click) {
 
 void ResultFinal_Scene::GemsChest(Object* click) {
     Object* reward = child(click ? click->parent() : nullptr, 2);
-    const int amount = detail_chest_room::parseReward(engine::textOf(reward) ? engine::textOf(reward)->text : std::string());
+    const int amount = engine::textOf(reward) ? parseAmount(engine::textOf(reward)->text) : 0;
     pay(amount);
     ++BoxNo;
 }

@@ -6,22 +6,22 @@
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
 #include "game/results/result_final_scene.hpp"
+#include "game/tasks/task_counters.hpp"
 
 namespace game {
 
 namespace detail_gem_rewards {
-/// The day's gem task counter: raised by each result while below its cap.
+/// The gem tasks: each result's gems count on them up to the target (their
+/// days and targets are the ladder's), logged with its prefix.
 struct GemCounter {
-    int day;
     std::string_view key;
-    int cap;
-    std::string_view logPrefix; ///< empty: the bare number, logged again after the cap
+    std::string_view logPrefix; ///< empty: the bare number, and the target again after a cap
 };
 constexpr GemCounter kCounters[] = {
-    {1, keys::Gems1200, 1200, ""},
-    {3, keys::Gems2000, 2000, "Gems2000="},
-    {4, keys::Gems3000, 3000, "Gems3000="},
-    {7, keys::Gems4000, 4000, "4000Gems="},
+    {keys::Gems1200, ""},
+    {keys::Gems2000, "Gems2000="},
+    {keys::Gems3000, "Gems3000="},
+    {keys::Gems4000, "4000Gems="},
 };
 } // namespace detail_gem_rewards
 
@@ -63,19 +63,12 @@ void ResultFinal_Scene::Gems_fun() {
     if (isWin()) GemsNo = random().range(500, 600);
     else if (isLoss()) GemsNo = random().range(300, 350);
 
-    const int day = prefs().getInt(keys::Day);
     for (const auto& c : d::kCounters) {
-        if (c.day != day) continue;
-        int counter = prefs().getInt(c.key);
-        if (counter >= c.cap) break;
-        counter = Gems::saturatedSum(counter, GemsNo);
-        prefs().setInt(c.key, counter);
-        log(std::string(c.logPrefix) + std::to_string(counter));
-        if (counter > c.cap) {
-            prefs().setInt(c.key, c.cap);
-            if (c.logPrefix.empty()) log(std::to_string(c.cap));
-        }
-        break;
+        const auto sum = tasks::countAmount(prefs(), c.key, GemsNo);
+        if (!sum) continue;
+        log(std::string(c.logPrefix) + std::to_string(*sum));
+        const int stored = prefs().getInt(c.key);
+        if (*sum > stored && c.logPrefix.empty()) log(std::to_string(stored));
     }
 
     setText(diamondAmount(), std::to_string(GemsNo));

@@ -37,6 +37,7 @@ void registerResultFinalScene(engine::Registry& registry) {
         .field("Arrow", &T::Arrow)
         .field("SoundsObject", &T::SoundsObject)
         .field("ArrrowIn_Dummy", &T::ArrrowIn_Dummy)
+        .field("ChestHint", &T::ChestHint)
         .field("Char1Score", &T::Char1Score)
         .field("Char2Score", &T::Char2Score)
         .field("GemsNo", &T::GemsNo)

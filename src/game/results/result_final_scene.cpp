@@ -82,16 +82,22 @@ void ResultFinal_Scene::start() {
         // A chest without a reward has nothing to pay: it is not offered.
         for (size_t i = 0; i < TreasurePanel->childCount(); ++i) {
             Object* chest = child(TreasurePanel, i);
-            if (i < RewardList.size()) setText(child(chest, 2), RewardList[i]);
-            else hide(chest);
+            if (i < RewardList.size()) {
+                setText(child(chest, 2), RewardList[i]);
+                ++offered_;
+            } else {
+                hide(chest);
+            }
         }
     }
+    showChestHint(roomPayments());
 
     const int held = prefs().getInt(keys::KeyVal);
     log(std::to_string(held));
-    if (held > 0) { log("1"); showKeySlot(0, true); }
-    if (held > 1) { log("2"); showKeySlot(1, true); }
-    if (held == 3) { log("3"); showKeySlot(2, true); }
+    if (held > 0) log("1");
+    if (held > 1) log("2");
+    if (held == 3) log("3");
+    showKeyBar();
 
     Gems(engine()).showOnCounters();
 
@@ -135,7 +141,9 @@ void ResultFinal_Scene::update(float) {
         log("Reached");
         funCompleted();
     }
-    if (helperKey && BoxNo == 3) {
+    // The room ends with its last payment: three, or every chest it could
+    // offer, so too short a reward list never leaves the player waiting.
+    if (helperKey && BoxNo >= roomPayments()) {
         helperKey = false;
         log("end key's");
         CloseChestRoom();
@@ -164,6 +172,17 @@ void ResultFinal_Scene::showKeySlot(int slot, bool filled) const {
     if (slot < 0 || slot > 2) return;
     engine::setActive(child(KeyBar, size_t(slot)), filled);
     engine::setActive(child(KeyBar, size_t(slot) + 3), !filled);
+}
+
+void ResultFinal_Scene::showKeyBar() const {
+    const int held = prefs().getInt(keys::KeyVal);
+    for (int slot = 0; slot < 3; ++slot) showKeySlot(slot, slot < held);
+}
+
+void ResultFinal_Scene::showChestHint(int left) const {
+    static constexpr const char* kLeft[] = {"", "Tap one chest", "Tap two chests", "Tap three chests"};
+    if (left > 0) setText(ChestHint, kLeft[left < 3 ? left : 3]);
+    else setText(ChestHint, offered_ >= 3 ? "All three chests are open" : "All the chests are open");
 }
 
 void ResultFinal_Scene::checkLayout(std::vector<std::string>& problems) const {
@@ -197,6 +216,12 @@ void ResultFinal_Scene::checkLayout(std::vector<std::string>& problems) const {
                                                    std::string(kResultSoundNames[i]) + "\", not \"" + s->name() + "\"");
     }
     need(TreasurePanel && TreasurePanel->childCount() > 0, "TreasurePanel has no chests");
+    // A chest without a reward is hidden, and a room of fewer than three
+    // chests could never take three keys.
+    if (TreasurePanel && RewardList.size() < TreasurePanel->childCount())
+        problems.push_back("RewardList has " + std::to_string(RewardList.size()) + " rewards for " +
+                           std::to_string(TreasurePanel->childCount()) + " chests: every chest needs one");
+    need(engine::textOf(ChestHint) != nullptr, "ChestHint needs a text");
     for (size_t i = 0; TreasurePanel && i < TreasurePanel->childCount(); ++i) {
         Object* chest = child(TreasurePanel, i);
         Object* btn = child(chest, 0);

@@ -61,6 +61,7 @@ public:
     Object* Arrow = nullptr;
     Object* SoundsObject = nullptr;     ///< children: the screen's audio sources, by ResultSound
     Object* ArrrowIn_Dummy = nullptr;
+    Object* ChestHint = nullptr;        ///< the chest room's hint: how many chests are still to tap
     float Char1Score = 0;
     float Char2Score = 0;
     int GemsNo = 0;
@@ -116,6 +117,12 @@ private:
     /// Adds gems to the balance now; the gem bar is refreshed later by the caller.
     int pay(int amount);
     void showKeySlot(int slot, bool filled) const;
+    /// Lights the key bar's slots below "KeyVal" and empties the others.
+    void showKeyBar() const;
+    /// The chest room's payments: three, or fewer when fewer chests have a reward.
+    int roomPayments() const { return offered_ < 3 ? offered_ : 3; }
+    /// The hint for this many chests still to tap.
+    void showChestHint(int left) const;
     void showHomeButton();
     Sequence Btnfalse();
 
@@ -123,6 +130,7 @@ private:
     bool homing_ = false;   ///< the home button was pressed
     bool leaving_ = false;  ///< the curtain's end has loaded the next scene
     bool arrowUsed_ = false;
+    int offered_ = 0;       ///< chests with a reward, the ones the room shows
 };
 
 /// Handlers the result screen's animations call; each acts on the scene's

@@ -93,7 +93,9 @@ void registerBowlMixingAnimation(engine::Registry& registry) {
         .handler("Animate", &T::Animate)
         .handler("StopAnimation", &T::StopAnimation)
         .handler("ShakeLayer", &T::ShakeLayer)
-        .handler("CompleteAnimation", &T::CompleteAnimation, {"outObj", "inObj", "inObjPosX", "inObjPosY", "moveDuration"});
+        .handler("CompleteAnimation", &T::CompleteAnimation, {"outObj", "inObj", "inObjPosX", "inObjPosY", "moveDuration"})
+        .needsField({"NameOfSprite"})
+        .needsArgs("CompleteAnimation", {0, 1});
 }
 
 } // namespace game

@@ -10,16 +10,20 @@
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
+#include "game/core/number_text.hpp"
 #include "game/studio/bowl_mixing_animation.hpp"
 #include "game/studio/bridal_panels.hpp"
 #include "game/presentation/drag.hpp"
 #include "game/studio/final_scene.hpp"
-#include "game/styling/item_price.hpp"
 #include "game/core/scenes.hpp"
 
 namespace game {
 
 namespace detail_makeup_studio {
+
+// The panels a purchase or a video flashes: hidden in the scene, so found by path.
+constexpr std::string_view kNotEnoughGems = "/Canvas/NotEnoughGems";
+constexpr std::string_view kNoVideo = "/Canvas/NoVideo";
 
 float distance2d(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -122,15 +126,15 @@ void MakeupStudio::UnlockMask() {
     if (badge->tag == "buy") {
         // The price text sits at child 0 of the badge's child 0.
         const engine::Text* label = engine::textOf(child(child(badge, 0), 0));
-        const int price = parsePrice(label ? label->text : "");
+        const int price = parseAmount(label ? label->text : "");
         if (!Gems(engine()).spend(price)) {
-            startSequence(flash("NotEnoughGems"));
+            startSequence(flash(detail_makeup_studio::kNotEnoughGems));
             return;
         }
         unlock(button, keys::bridalBoughtKey(button->name(), mode));
     } else if (badge->tag == "reward") {
         if (!ads().rewardedAvailable()) {
-            startSequence(flash("NoVideo"));
+            startSequence(flash(detail_makeup_studio::kNoVideo));
             return;
         }
         std::weak_ptr<void> alive = lifetime();
@@ -141,9 +145,9 @@ void MakeupStudio::UnlockMask() {
     }
 }
 
-Sequence MakeupStudio::flash(std::string_view name) {
+Sequence MakeupStudio::flash(std::string_view path) {
     // Hidden in the scene, so found by path rather than by name.
-    Object* panel = engine().findPath("/Canvas/" + std::string(name));
+    Object* panel = findPath(path);
     show(panel);
     co_await wait(1.2);
     hide(panel);
@@ -183,7 +187,8 @@ void registerMakeupStudio(engine::Registry& registry) {
         .handler("Back_Btn", &T::Back_Btn)
         .handler("ChooseMask", &T::ChooseMask)
         .handler("UnlockMask", &T::UnlockMask)
-        .needs({"Button_Sound", "DepthMask"})
+        .needs({"Button_Sound", "DepthMask", std::string(detail_makeup_studio::kNotEnoughGems),
+                std::string(detail_makeup_studio::kNoVideo)})
         .check(&T::checkLayout);
 }
 

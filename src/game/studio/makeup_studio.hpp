@@ -56,7 +56,7 @@ private:
     void spoonMoved();
     void brushMoved();
     void unlock(Object* button, std::string key);
-    Sequence flash(std::string_view name);
+    Sequence flash(std::string_view path);
 
     engine::ScopedConnection spoonMove_, spoonUp_, brushDown_, brushMove_;
     bool sent_ = false;

@@ -1,5 +1,6 @@
 #include "game/styling/categories.hpp"
 
+#include "engine/object.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 
@@ -52,5 +53,16 @@ std::optional<Category> categoryFrom(int number) {
 }
 
 const CategoryRow& rowOf(Category c) { return detail_categories::kRows[size_t(c)]; }
+
+std::vector<std::string> wornItems(engine::Object* model) {
+    std::vector<std::string> items;
+    for (size_t c = 0; c < kCategoryCount; ++c) {
+        engine::Object* wearing = engine::childOf(model, rowOf(Category(c)).wearing);
+        if (!wearing || !wearing->activeInHierarchy()) continue;
+        const auto* sr = wearing->spriteRenderer();
+        if (sr && sr->enabled && sr->sprite) items.push_back(sr->sprite->name);
+    }
+    return items;
+}
 
 } // namespace game

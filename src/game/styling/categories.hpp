@@ -9,6 +9,8 @@
 #include "engine/resources.hpp"
 #include "game/styling/modes.hpp"
 
+namespace engine { class Object; }
+
 namespace game {
 
 class GameManager;
@@ -46,6 +48,9 @@ std::optional<Category> categoryFrom(int number);
 const CategoryRow& rowOf(Category c);
 inline size_t indexOf(Category c) { return size_t(c); }
 inline bool faceView(Category c, Family f) { return rowOf(c).faceView[size_t(f)]; }
+
+/// What a model wears: the sprite name on each wearing child that shows, by category.
+std::vector<std::string> wornItems(engine::Object* model);
 
 /// The order in which the rival is dressed at stage start.
 inline constexpr std::array<Category, kCategoryCount> kRivalOrder = {

@@ -72,10 +72,12 @@ void MakeupDressup_Script::mainselectionbuttonwork() {
         hide(child(obj1, 1));
         obj1->tag = "Untagged";
         prefs().setInt(keys::boughtKey(gm().ThemeName, obj1->name()), 1);
+        unlocked(obj1);
         return;
     }
 
     // Wear the item in the current category.
+    hide(child(obj1, kWearHintChild));
     const std::optional<Category> category = categoryFrom(pnumber);
     if (!category) return;
     const CategoryRow& row = rowOf(*category);
@@ -107,6 +109,18 @@ void MakeupDressup_Script::CompleteMethod(bool completed) {
     prefs().setInt(keys::videoKey(gm().ThemeName, obj1->name()), 1);
     hide(child(obj1, 1));
     obj1->tag = "Untagged";
+    unlocked(obj1);
+}
+
+void MakeupDressup_Script::unlocked(Object* button) {
+    GameBehaviour::show(child(button, kOwnedChild));
+    startSequence(wearHint(button));
+}
+
+Sequence MakeupDressup_Script::wearHint(Object* button) {
+    GameBehaviour::show(child(button, kWearHintChild));
+    co_await wait(1.5);
+    hide(child(button, kWearHintChild));
 }
 
 void MakeupDressup_Script::novideook() { startSequence(noVideoWait()); }

@@ -7,6 +7,7 @@
 
 #include "engine/signal.hpp"
 #include "game/core/game_behaviour.hpp"
+#include "game/core/look_book.hpp"
 #include "game/styling/categories.hpp"
 
 namespace engine { class Registry; }
@@ -151,6 +152,7 @@ public:
 private:
     engine::SequenceHandle panelSlide_; ///< the category bar's running scroll slide
     std::bitset<kCategoryCount> wornByTap_; ///< categories a tap wore in this stage (task counters)
+    LookShot look_; ///< the player's model as submitted, kept with the judging's result
     // The field `show` hides GameBehaviour::show in this class: call that one qualified.
 
     /// The row of the mode, taken from `ThemeName` when the stage starts.
@@ -177,6 +179,10 @@ private:
     // item_choice.cpp
     Sequence notEnoughCoinWait();
     Sequence noVideoWait();
+    /// An item just bought or unlocked: its owned mark shows, and for a
+    /// moment its "Tap to wear" hint, since wearing it takes another tap.
+    void unlocked(Object* button);
+    Sequence wearHint(Object* button);
     /// The sprite list of a category in the current mode (nullptr: none).
     const std::vector<Sprite>* categoryList(Category c) const;
 

@@ -35,10 +35,14 @@ constexpr Mode secondFamily(std::string_view name, std::vector<engine::Sprite> T
                 .preview = kPreviewSecond, .winnerScale = 0.8f, .rivalWinnerScale = 1.f};
 }
 
+// The starting hair ranges name the runs of `HairSprite` that each mode's look
+// allows: the bridal styles, then the festive ones, then the party ones (the
+// styles after them suit any mode). The art generator keeps each mode's styles
+// in one run (docs/rules.md).
 constexpr std::array<Mode, 5> kModes = {
-    firstFamily("Mode1", &T::Mode1Sprite, &T::Mode1Bg, {0, 4}, 0, {0.15f, -1.27f, 0}),
-    firstFamily("Mode2", &T::Mode2Sprite, &T::Mode2Bg, {4, 6}, 1, {-0.03f, -1.19f, 0}),
-    firstFamily("Mode3", &T::Mode3Sprite, &T::Mode3Bg, {6, 8}, 2, {0.05f, -1.76f, 0}),
+    firstFamily("Mode1", &T::Mode1Sprite, &T::Mode1Bg, {0, 8}, 0, {0.15f, -1.27f, 0}),
+    firstFamily("Mode2", &T::Mode2Sprite, &T::Mode2Bg, {8, 13}, 1, {-0.03f, -1.19f, 0}),
+    firstFamily("Mode3", &T::Mode3Sprite, &T::Mode3Bg, {13, 18}, 2, {0.05f, -1.76f, 0}),
     secondFamily("Mode4", &T::Mode1Sprite, 0),
     secondFamily("Mode5", &T::Mode1Sprite, 0),
 };

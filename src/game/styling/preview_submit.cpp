@@ -4,6 +4,7 @@
 
 #include "engine/services/ads.hpp"
 #include "engine/services/links.hpp"
+#include "game/presentation/sound_settings.hpp"
 #include "game/styling/contest_report.hpp"
 #include "game/styling/judged_categories.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
@@ -48,9 +49,11 @@ Sequence MakeupDressup_Script::submitwait() {
         co_return;
     }
     show = 1;
+    chooseMusic(engine(), MusicPiece::Judging);
     // Once per contest: the taps of this stage are reported and forgotten.
     const WornCategories worn = std::exchange(wornByTap_, {});
     if (ContestReport* report = contestReport()) report->submitted(prefs(), worn);
+    look_.take(engine(), character, gm().ThemeName, wornItems(character));
     hide(SubmitButton);
     GameBehaviour::show(LoadingPanel);
     fadeGroup(LoadingPanel, 1, 1);

@@ -1,6 +1,8 @@
 // The styling scene's layout contract, checked by --check-scenes: the child
 // indices and components the stage and the judging rely on.
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,7 +10,9 @@
 
 #include "engine/scene.hpp"
 #include "game/styling/judged_categories.hpp"
+#include "game/core/number_text.hpp"
 #include "game/styling/categories.hpp"
+#include "game/styling/item_price.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"
 
@@ -18,6 +22,11 @@ namespace detail_styling_layout {
 
 using Problems = std::vector<std::string>;
 constexpr int kCategories = int(kCategoryCount);
+
+/// The scene field of each category's sprite list (the dress: the scene's first list).
+constexpr const char* kListNames[kCategories] = {"Mode1Sprite",   "NecklaceSprite", "EaringSprite",   "BagSprite",
+                                                 "HairSprite",    "EyeShadeSprite", "LipstickSprite", "BanglesSprite",
+                                                 "HeadNecklaceSprite", "NoseRingSprite"};
 
 Object* at(const std::vector<Object*>& list, size_t i) { return i < list.size() ? list[i] : nullptr; }
 
@@ -33,17 +42,63 @@ void checkCategoryBar(const MakeupDressup_Script& c, Problems& out) {
     }
 }
 
-void checkPanel(Object* panel, const std::string& label, Problems& out) {
+std::string_view iconName(const Object* button) {
+    const auto* img = engine::imageOf(engine::childOf(const_cast<Object*>(button), 0));
+    return img && img->sprite ? std::string_view(img->sprite->name) : std::string_view();
+}
+
+/// One button's unlock form: its tag, its badge's kind and price, its owned
+/// mark (child 2) and its "tap to wear" hint (child 3).
+void checkUnlockForm(Object* b, const std::string& where, Problems& out) {
+    Object* badge = b->child(1);
+    Object* kind = engine::childOf(badge, 0);
+    const auto* kindImage = engine::imageOf(kind);
+    const std::string_view badgeSprite = kindImage && kindImage->sprite ? std::string_view(kindImage->sprite->name) : "";
+    const engine::Text* price = engine::textOf(engine::childOf(kind, 0));
+    if (b->tag == "buy") {
+        if (!badge || !badge->activeSelf()) out.push_back(where + ": a gem item with its lock badge hidden");
+        if (badgeSprite != "Icon_Gem") out.push_back(where + ": a gem item whose badge does not show a gem");
+        if (price && parseAmount(price->text) <= 0) out.push_back(where + ": a gem item without a price (\"" + price->text + "\")");
+    } else if (b->tag == "reward") {
+        if (!badge || !badge->activeSelf()) out.push_back(where + ": a video item with its lock badge hidden");
+        if (badgeSprite != "Icon_Video") out.push_back(where + ": a video item whose badge does not show a video");
+    } else if (badge && badge->activeSelf()) {
+        out.push_back(where + ": a free item with its lock badge shown");
+    }
+    if (!b->child(kOwnedChild) || !b->child(kOwnedChild)->image()) out.push_back(where + ": no owned mark at child 2");
+    if (!engine::textOf(engine::childOf(b->child(kWearHintChild), 0)))
+        out.push_back(where + ": no \"tap to wear\" hint with a text at child 3");
+}
+
+/// A panel's buttons: each with an icon, a lock badge and its price, an
+/// unlock form that matches its tag, a name no other item button of the scene
+/// has (the unlock keys are made of the button names), and one button per
+/// sprite of the panel's list, in the list's order.
+void checkPanel(Object* panel, const std::string& label, Problems& out, std::set<std::string>& keys,
+                const std::vector<Sprite>* list, const char* listName) {
     if (!panel) { out.push_back(label + ": not set"); return; }
     Object* items = panel->child(0);
     if (!items) { out.push_back(label + " (" + panel->name() + "): no item holder at child 0"); return; }
+    size_t i = 0;
     for (Object* b : items->children()) {
         const std::string where = label + " item " + b->name();
         if (!b->child(0) || !b->child(0)->image()) out.push_back(where + ": no icon image at child 0");
         if (!b->child(1)) out.push_back(where + ": no lock badge at child 1");
         else if (!engine::textOf(engine::childOf(engine::childOf(b->child(1), 0), 0)))
             out.push_back(where + ": lock badge has no price text at child 0 of child 0");
+        checkUnlockForm(b, where, out);
+        const std::string_view icon = iconName(b);
+        if (!keys.insert(b->name()).second)
+            out.push_back(where + ": another item button has this name, so both would share one unlock key");
+        if (list) {
+            if (i < list->size() && (*list)[i] && icon != (*list)[i]->name)
+                out.push_back(where + ": shows " + std::string(icon) + " where " + listName + " element " + std::to_string(i) +
+                              " is " + (*list)[i]->name);
+        }
+        ++i;
     }
+    if (list && i != list->size())
+        out.push_back(label + ": " + std::to_string(i) + " items, " + listName + " has " + std::to_string(list->size()));
 }
 
 /// The ten panels with their scroll views; the first family's scene also
@@ -51,6 +106,7 @@ void checkPanel(Object* panel, const std::string& label, Problems& out) {
 void checkPanels(const MakeupDressup_Script& c, Object* dressContainer, bool firstScene, Problems& out) {
     const auto& panels = c.mainselection;
     const auto& scrolls = c.mainselectionscroll;
+    std::set<std::string> keys;
     if (panels.size() != size_t(kCategories))
         out.push_back("mainselection: " + std::to_string(panels.size()) + " panels, needs " + std::to_string(kCategories));
     if (scrolls.size() != panels.size())
@@ -58,13 +114,20 @@ void checkPanels(const MakeupDressup_Script& c, Object* dressContainer, bool fir
                       std::to_string(panels.size()));
     for (size_t i = 0; i < scrolls.size(); ++i)
         if (!scrolls[i] || !scrolls[i]->scrollView()) out.push_back("mainselectionscroll " + std::to_string(i) + ": no scroll view");
-    for (size_t i = 0; i < panels.size(); ++i) checkPanel(panels[i], "mainselection " + std::to_string(i), out);
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const auto category = categoryFrom(int(i));
+        const CategoryRow* row = category ? &rowOf(*category) : nullptr;
+        if (row && row->sprites)
+            checkPanel(panels[i], "mainselection " + std::to_string(i), out, keys, &(c.*row->sprites), kListNames[i]);
+        else
+            checkPanel(panels[i], "mainselection " + std::to_string(i), out, keys, &c.Mode1Sprite, "Mode1Sprite");
+    }
     if (!firstScene) return;
     if (!dressContainer || dressContainer->childCount() < 3) {
         out.push_back("dress container: needs the three dress panels of Mode1, Mode2, Mode3");
     } else {
-        checkPanel(dressContainer->child(1), "dress container child 1", out);
-        checkPanel(dressContainer->child(2), "dress container child 2", out);
+        checkPanel(dressContainer->child(1), "dress container child 1", out, keys, &c.Mode2Sprite, "Mode2Sprite");
+        checkPanel(dressContainer->child(2), "dress container child 2", out, keys, &c.Mode3Sprite, "Mode3Sprite");
     }
     Object* s0 = at(scrolls, rowOf(Category::Dress).scroll);
     Object* dressScrolls = s0 ? s0->parent() : nullptr;
@@ -140,8 +203,12 @@ void checkJudging(const MakeupDressup_Script& c, Problems& out) {
 }
 
 void checkSpriteLists(const MakeupDressup_Script& c, bool firstScene, Problems& out) {
-    if (firstScene && c.HairSprite.size() < 8)
-        out.push_back("HairSprite: " + std::to_string(c.HairSprite.size()) + " sprites, needs at least 8");
+    size_t hairNeeded = 0; // every mode's starting range lies in the list
+    for (const Mode& m : modes())
+        if (m.hair) hairNeeded = std::max(hairNeeded, size_t(m.hair->hi));
+    if (firstScene && c.HairSprite.size() < hairNeeded)
+        out.push_back("HairSprite: " + std::to_string(c.HairSprite.size()) + " sprites, the modes' starting ranges need " +
+                      std::to_string(hairNeeded));
     const std::pair<const char*, const std::vector<Sprite>*> lists[] = {
         {"Mode1Sprite", &c.Mode1Sprite},     {"NecklaceSprite", &c.NecklaceSprite},
         {"EaringSprite", &c.EaringSprite},   {"BagSprite", &c.BagSprite},

@@ -8,6 +8,7 @@
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
 #include "game/styling/categories.hpp"
+#include "game/styling/item_price.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/modes.hpp"
 
@@ -71,6 +72,7 @@ void MakeupDressup_Script::restoreUnlocks(Object* panel) const {
         if (prefs().getInt(keys::videoKey(theme, button->name())) == 1 ||
             prefs().getInt(keys::boughtKey(theme, button->name())) == 1) {
             hide(child(button, 1));
+            GameBehaviour::show(child(button, kOwnedChild));
             button->tag = "Untagged";
         }
     }

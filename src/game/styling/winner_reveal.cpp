@@ -3,8 +3,10 @@
 // totals and gem award, and the close.
 #include <cassert>
 #include <string>
+#include <utility>
 
 #include "engine/services/random.hpp"
+#include "engine/store/look.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
@@ -190,6 +192,14 @@ Sequence MakeupDressup_Script::Progress_Score() {
     stopParticles(coinparticle);
     Gems(engine()).add(GemsNo);
     if (ContestReport* report = contestReport()) report->finished(prefs(), TotalScore_Char1 > TotalScore_Char2);
+    if (look_.taken()) {
+        engine::Look facts;
+        facts.mode = gm().ThemeName;
+        facts.playerTotal = TotalScore_Char1;
+        facts.rivalTotal = TotalScore_Char2;
+        facts.gems = GemsNo;
+        look_.keep(engine(), std::move(facts));
+    }
     startSequence(WinChar_fun());
 }
 

@@ -1,6 +1,9 @@
 #include "game/tasks/task_counters.hpp"
 
+#include <algorithm>
+
 #include "engine/store/prefs.hpp"
+#include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
 #include "game/tasks/task_ladder.hpp"
 
@@ -13,6 +16,16 @@ bool countStep(engine::Prefs& prefs, std::string_view counter) {
     if (c >= task->target) return false;
     prefs.setInt(counter, c < 0 ? 1 : c + 1); // a negative store value counts from 0
     return true;
+}
+
+std::optional<int> countAmount(engine::Prefs& prefs, std::string_view counter, int amount) {
+    const Task* task = taskCountedBy(counter);
+    if (!task || prefs.getInt(keys::Day) != task->day) return std::nullopt;
+    const int c = prefs.getInt(counter);
+    if (c >= task->target) return std::nullopt;
+    const int sum = Gems::saturatedSum(std::max(c, 0), amount);
+    prefs.setInt(counter, std::min(sum, task->target));
+    return sum;
 }
 
 std::string_view wearCounter(Category c) {

@@ -27,11 +27,6 @@ void setFill(Object* bar, float fill) {
     if (auto* im = engine::imageOf(bar)) im->fillAmount = fill;
 }
 
-int parseReward(Object* text) {
-    auto* t = engine::textOf(text);
-    const auto v = t ? parseInteger(t->text) : std::nullopt;
-    return v && *v >= 0 ? *v : 0;
-}
 
 int effectOfSlot(Object* slot) {
     if (!slot) return -1;
@@ -69,6 +64,26 @@ void TaskScript::SavingFun() {
         if (flag == 0) showClaimButton(button, false);
         else if (flag == 1) showClaimButton(button, true);
     }
+    showProgress();
+}
+
+bool TaskScript::anyClaimable() const {
+    const int day = prefs().getInt(keys::Day);
+    if (!tasks::validDay(day)) return false;
+    for (int slot = 1; slot <= tasks::kSlots; ++slot) {
+        const tasks::Task* task = tasks::taskAt(day, slot);
+        if (prefs().getInt(task->counter) == task->target && prefs().getInt(task->claimKey()) == 0) return true;
+    }
+    return false;
+}
+
+void TaskScript::showProgress() {
+    engine::setActive(Badge, anyClaimable());
+    const int day = prefs().getInt(keys::Day);
+    if (!DayText || !tasks::validDay(day)) return;
+    std::string line = DayFormat;
+    if (const size_t at = line.find("{day}"); at != std::string::npos) line.replace(at, 5, std::to_string(day));
+    setText(DayText, line);
 }
 
 void TaskScript::showClaimButton(Object* button, bool claimed) {
@@ -186,6 +201,7 @@ void TaskScript::Claim_Btn() {
         if (t.claimKey() == card->name()) task = &t;
     const bool pays = task && prefs().getInt(task->claimKey()) == 0 && prefs().getInt(task->counter) == task->target;
     if (task) prefs().setInt(task->claimKey(), 1); // no store key from a card outside the ladder
+    showProgress();
 
     const int k = d::effectOfSlot(card->parent());
     Object* icon = child(find("GemsBar"), 0);
@@ -198,7 +214,8 @@ void TaskScript::Claim_Btn() {
     }
     // Paid at once, so leaving the screen during the flight loses nothing.
     if (pays) {
-        const int reward = d::parseReward(child(child(card, 1), 0));
+        const engine::Text* label = engine::textOf(child(child(card, 1), 0));
+        const int reward = label ? parseAmount(label->text) : 0;
         Gems gems(engine());
         const int balance = gems.add(reward);
         gems.showOnCounters();
@@ -255,6 +272,9 @@ void registerTaskScript(engine::Registry& registry) {
         .field("Board_Obj", &T::Board_Obj)
         .field("ClaimSprite", &T::ClaimSprite)
         .field("ClaimedSprite", &T::ClaimedSprite)
+        .field("Badge", &T::Badge)
+        .field("DayText", &T::DayText)
+        .field("DayFormat", &T::DayFormat)
         .handler("SavingFun", &T::SavingFun)
         .handler("ResetVal", &T::ResetVal)
         .handler("GetReward", &T::GetReward)

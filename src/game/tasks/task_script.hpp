@@ -19,6 +19,9 @@ public:
     Object* Board_Obj = nullptr;    ///< the board's panel, opened and closed by the player
     Sprite ClaimSprite = nullptr;   ///< the claim button's look while claimable
     Sprite ClaimedSprite = nullptr; ///< its look once claimed
+    Object* Badge = nullptr;        ///< on the open button, shown while a task of the day is ready to claim
+    Object* DayText = nullptr;      ///< says which day of the seven the board shows
+    std::string DayFormat;          ///< its text, "{day}" standing for the day
 
     void start() override { GetReward(); }
 
@@ -33,6 +36,9 @@ public:
     void Claim_Btn();
     void OpenBoard();
     void CloseBoard();
+
+    /// Whether a task of the current day has reached its target and is not yet claimed.
+    bool anyClaimable() const;
 
     /// The countdown text of a time left: "h:m:s" without leading zeros, never below 0:0:0.
     static std::string countdownText(engine::TimeSpan left);
@@ -49,6 +55,8 @@ private:
     void hideEffects();
     void showCurrentCards();
     void showClaimButton(Object* button, bool claimed);
+    /// The badge and the day line, as the store says now.
+    void showProgress();
 };
 
 void registerTaskScript(engine::Registry& registry);

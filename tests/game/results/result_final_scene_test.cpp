@@ -87,6 +87,20 @@ TEST(ResultScreen, AChestPaysEvenWhenItsSoundsAreMissing) {
     EXPECT_EQ(engine::textOf(engine::childOf(f.screen->GemsBar, 1))->text, std::to_string(before + f.chestReward(3)));
 }
 
+TEST(ResultScreen, AChestWhoseRewardIsNotAnAmountPaysNothing) {
+    // A chest's text is an amount like a price: a negative one must not take gems away.
+    for (const char* text : {"-100", "12abc", ""}) {
+        ResultFixture f;
+        f.openRoom();
+        const int before = f.e().prefs().getInt(game::keys::GemsTotal);
+        engine::textOf(engine::childOf(f.screen->TreasurePanel->child(3), 2))->text = text;
+        ASSERT_EQ(f.e().click(f.path("/ChestRoomm/TreasurePanel/Chest4/ChestBtn")), "");
+        f.advance(3.7);
+        EXPECT_EQ(f.e().prefs().getInt(game::keys::GemsTotal), before) << text;
+        EXPECT_EQ(f.screen->BoxNo, 1) << text;
+    }
+}
+
 TEST(ResultScreen, QuickPressesEachHideTheirOwnKey) {
     ResultFixture f;
     f.openRoom();
@@ -114,6 +128,40 @@ TEST(ResultScreen, QuickPressesEachHideTheirOwnKey) {
               100 + f.screen->GemsNo + f.chestReward(0) + f.chestReward(1) + f.chestReward(2));
 }
 
+TEST(ResultScreen, TooShortARewardListStillEndsTheRoom) {
+    // Two rewards for nine chests: seven chests are hidden, and the room ends
+    // with its second payment instead of waiting for a third that cannot come.
+    spinetest::SpineFixture f;
+    f.prefs.setInt(game::keys::StartVal, 1);
+    f.prefs.setInt(game::keys::KeyVal, 3);
+    f.gm().resetForTests();
+    f.gm().Char1_Score = "20";
+    f.gm().Char2_Score = "10";
+    f.load("Result");
+    auto* screen = f.e().findBehaviour<ResultFinal_Scene>();
+    ASSERT_NE(screen, nullptr);
+    screen->RewardList = {"100", "200"};
+    f.frames(1);
+    f.advance(4.4);
+    f.e().click(f.e().findPath("/WinObject/DiamondWin/Collect"));
+    f.e().click(f.e().findPath("/WinObject/KeyWin/Collect"));
+    f.advance(0.6);
+    ASSERT_EQ(f.e().click(f.e().findPath("/WinObject/CloseBtn")), "");
+    size_t shown = 0;
+    for (size_t i = 0; i < screen->TreasurePanel->childCount(); ++i) shown += screen->TreasurePanel->child(i)->activeSelf();
+    EXPECT_EQ(shown, 2u);
+    EXPECT_EQ(engine::textOf(screen->ChestHint)->text, "Tap two chests");
+    ASSERT_EQ(f.e().click(f.e().findPath("/ChestRoomm/TreasurePanel/Chest1/ChestBtn")), "");
+    ASSERT_EQ(f.e().click(f.e().findPath("/ChestRoomm/TreasurePanel/Chest2/ChestBtn")), "");
+    EXPECT_EQ(engine::textOf(screen->ChestHint)->text, "All the chests are open");
+    f.advance(5);
+    EXPECT_EQ(screen->BoxNo, 2);
+    // The arrow has come in: the back button takes it, and home follows.
+    EXPECT_EQ(f.e().pressBack().control, screen->Arrow);
+    EXPECT_TRUE(screen->Home_btn->activeSelf());
+    f.gm().resetForTests();
+}
+
 } // namespace
 
 namespace {
@@ -131,6 +179,7 @@ TEST(ResultScreen, TheLayoutCheckNamesWhatIsBroken) {
     screen->SoundsObject->child(2)->setName("KeySound2"); // a list out of order plays the wrong sounds
     f.e().destroy(screen->TreasurePanel->child(4)->child(0)->child(5)); // chest 5's keyhole
     if (auto* an = screen->WinScrAniamtor->animator()) an->enabled = true;
+    screen->RewardList.resize(8); // one chest without a reward
     f.frames(1);
     problems.clear();
     screen->checkLayout(problems);
@@ -142,6 +191,7 @@ TEST(ResultScreen, TheLayoutCheckNamesWhatIsBroken) {
     EXPECT_TRUE(has("SoundsObject child 2 must be \"KeySound\", not \"KeySound2\"")) << ::testing::PrintToString(problems);
     EXPECT_TRUE(has("chest 4: its button needs children 0 to 5")) << ::testing::PrintToString(problems);
     EXPECT_TRUE(has("WinScrAniamtor needs an animator that starts disabled")) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(has("RewardList has 8 rewards for 9 chests: every chest needs one")) << ::testing::PrintToString(problems);
 }
 
 } // namespace

@@ -141,6 +141,50 @@ TEST(ItemChoice, UnlocksAreRestoredInTheirOwnModeOnly) {
     }
 }
 
+bool owned(Object* item) { return item->child(2)->activeSelf(); }
+bool hinted(Object* item) { return item->child(3)->activeSelf(); }
+
+TEST(ItemChoice, AnUnlockedItemIsMarkedOwnedAndHintsItsSecondTap) {
+    StageFixture fx;
+    fx.prefs.setInt("GemsTotal", 100);
+    fx.startStage("Mode1");
+    fx.openCategory(3);
+    Object* bought = fx.items[3][1];
+    Object* video = fx.items[3][2];
+    Object* free = fx.items[3][0];
+    EXPECT_FALSE(owned(bought) || owned(video) || owned(free) || hinted(bought));
+
+    fx.tap(bought);
+    EXPECT_TRUE(owned(bought));
+    EXPECT_TRUE(hinted(bought));
+    fx.run(1.0);
+    fx.tap(video);
+    fx.run(0.01);
+    EXPECT_TRUE(owned(video) && hinted(video));
+    fx.run(0.52); // the first hint goes 1.5 s after its purchase, the second stays
+    EXPECT_FALSE(hinted(bought));
+    EXPECT_TRUE(hinted(video));
+    fx.tap(video); // wearing it takes the hint down at once
+    EXPECT_FALSE(hinted(video));
+    EXPECT_TRUE(owned(video));
+    EXPECT_FALSE(owned(free)); // a free item has nothing to own
+
+    // The marks follow the unlock keys: the next contest in the mode shows them, another mode does not.
+    for (auto [mode, marked] : {std::pair{"Mode1", true}, std::pair{"Mode3", false}}) {
+        SCOPED_TRACE(mode);
+        fx.build(mode);
+        fx.run(0.01);
+        EXPECT_EQ(owned(fx.items[3][1]), marked);
+        EXPECT_EQ(owned(fx.items[3][2]), marked);
+        EXPECT_FALSE(hinted(fx.items[3][1]));
+    }
+    // A failed purchase marks nothing.
+    fx.prefs.setInt("GemsTotal", 0);
+    fx.openCategory(1);
+    fx.tap(fx.items[1][1]);
+    EXPECT_FALSE(owned(fx.items[1][1]) || hinted(fx.items[1][1]));
+}
+
 TEST(ItemChoice, DressesOfMode2AndMode3StayUnlockedAcrossContests) {
     for (int m : {1, 2}) {
         const std::string mode = "Mode" + std::to_string(m + 1);

@@ -1,7 +1,7 @@
 #pragma once
 // A minimal styling scene built in code, wired to a MakeupDressup_Script the
 // way the scene files wire it: category bar, ten panels of three items each
-// (free, "buy" at 100 gems, "reward"), scroll views, both models with their
+// (free, "buy" at 100 gems, "reward"; the hair panel repeats them over its eighteen), scroll views, both models with their
 // ten wearing children, gem bar, cards, star rows, total bars, titles, sounds
 // and panels.
 #include <functional>
@@ -74,7 +74,7 @@ public:
         ctrl = e().addBehaviour<MakeupDressup_Script>(controllerObj);
         auto& c = *ctrl;
 
-        // Sprite lists: three per category, eight hair styles.
+        // Sprite lists: three per category, eighteen hair styles (the modes' starting ranges).
         auto list = [&](const std::string& prefix, int n) {
             std::vector<engine::Sprite> out;
             for (int i = 0; i < n; ++i) out.push_back(sprite(prefix + std::to_string(i)));
@@ -86,7 +86,7 @@ public:
         c.NecklaceSprite = list("Necklace", 3);
         c.EaringSprite = list("Earring", 3);
         c.BagSprite = list("Bag", 3);
-        c.HairSprite = list("Hair", 8);
+        c.HairSprite = list("Hair", 18);
         c.EyeShadeSprite = list("EyeShade", 3);
         c.LipstickSprite = list("Lipstick", 3);
         c.BanglesSprite = list("Bangles", 3);
@@ -291,15 +291,23 @@ private:
             registry_.find("MakeupDressup_Script")->handlersNamed("mainselectionbuttonwork").front();
         std::vector<Object*> out;
         const char* tags[3] = {"Untagged", "buy", "reward"};
-        for (int i = 0; i < 3; ++i) {
+        for (size_t i = 0; i < icons.size(); ++i) {
             Object* b = e().create(prefix + std::to_string(i), holder);
-            b->tag = tags[i];
+            b->tag = tags[i % 3];
             b->add<engine::Image>().sprite = sprite("Unselect");
             b->add<engine::Button>().onClick.push_back(engine::Binding{controllerObj, "MakeupDressup_Script", tapHandler, {}});
-            e().create("Icon", b)->add<engine::Image>().sprite = icons[size_t(i)];
+            e().create("Icon", b)->add<engine::Image>().sprite = icons[i];
             Object* lock = e().create("Lock", b);
-            lock->setActive(i != 0);
-            e().create("Price", e().create("Badge", lock))->add<engine::Text>().text = "100";
+            lock->setActive(i % 3 != 0);
+            Object* badge = e().create("Badge", lock);
+            badge->add<engine::Image>().sprite = sprite(i % 3 == 2 ? "Icon_Video" : "Icon_Gem");
+            e().create("Price", badge)->add<engine::Text>().text = "100";
+            Object* owned = e().create("Owned", b);
+            owned->add<engine::Image>().sprite = sprite("OwnedBadge");
+            owned->setActive(false);
+            Object* hint = e().create("WearHint", b);
+            hint->setActive(false);
+            e().create("Text", hint)->add<engine::Text>().text = "Tap to wear";
             out.push_back(b);
         }
         return out;

@@ -24,9 +24,9 @@ struct StartCase {
 };
 
 const StartCase kStarts[] = {
-    {"Mode1", "Mode1Bg", 0, 4, 0, {0.67f, 0.79f, 0}, &MakeupDressup_Script::Mode1Sprite, {0.15f, -1.27f, 0}},
-    {"Mode2", "Mode2Bg", 4, 6, 1, {0.67f, 0.79f, 0}, &MakeupDressup_Script::Mode2Sprite, {-0.03f, -1.19f, 0}},
-    {"Mode3", "Mode3Bg", 6, 8, 2, {0.67f, 0.79f, 0}, &MakeupDressup_Script::Mode3Sprite, {0.05f, -1.76f, 0}},
+    {"Mode1", "Mode1Bg", 0, 8, 0, {0.67f, 0.79f, 0}, &MakeupDressup_Script::Mode1Sprite, {0.15f, -1.27f, 0}},
+    {"Mode2", "Mode2Bg", 8, 13, 1, {0.67f, 0.79f, 0}, &MakeupDressup_Script::Mode2Sprite, {-0.03f, -1.19f, 0}},
+    {"Mode3", "Mode3Bg", 13, 18, 2, {0.67f, 0.79f, 0}, &MakeupDressup_Script::Mode3Sprite, {0.05f, -1.76f, 0}},
     {"Mode4", "SceneBg", -1, -1, -1, {0.44f, 0.15f, 0}, nullptr, {}},
     {"Mode5", "SceneBg", -1, -1, -1, {0.44f, 0.15f, 0}, nullptr, {}},
 };
@@ -258,6 +258,18 @@ TEST(LayoutCheck, ReportsEachMissingContract) {
         {"JudgePanel_Object child 1", [](StageFixture& fx) { fx.ctrl->JudgePanel_Object->child(1)->child(1)->remove<engine::Text>(); }},
         {"fill x scale", [](StageFixture& fx) { fx.ctrl->JudgePanel_Object->child(0)->child(0)->setLocalScale({1, 1, 1}); }},
         {"DrawPanel: no words", [](StageFixture& fx) { fx.ctrl->DrawPanel->child(0)->remove<engine::Text>(); }},
+        // A panel and its sprite list disagree: in count, in order, or in unlock form.
+        {"3 items, NecklaceSprite has 2", [](StageFixture& fx) { fx.ctrl->NecklaceSprite.pop_back(); }},
+        {"shows Bag0 where BagSprite element 0 is Bag1",
+         [](StageFixture& fx) { std::swap(fx.ctrl->BagSprite[0], fx.ctrl->BagSprite[1]); }},
+        {"dress container child 2: 3 items, Mode3Sprite has 4",
+         [](StageFixture& fx) { fx.ctrl->Mode3Sprite.push_back(fx.sprite("DressC3")); }},
+        {"share one unlock key", [](StageFixture& fx) { fx.items[4][2]->setName("Item4_0"); }},
+        {"a free item with its lock badge shown", [](StageFixture& fx) { fx.items[3][0]->child(1)->setActive(true); }},
+        {"a gem item whose badge does not show a gem",
+         [](StageFixture& fx) { fx.items[2][1]->child(1)->child(0)->image()->sprite = fx.sprite("Icon_Video"); }},
+        {"a gem item without a price", [](StageFixture& fx) { fx.items[7][1]->child(1)->child(0)->child(0)->text()->text = "free"; }},
+        {"no owned mark", [](StageFixture& fx) { fx.e().destroy(fx.items[8][1]->child(2)); }},
         {"FinalTotals: child 1", [](StageFixture& fx) { fx.e().destroy(fx.ctrl->FinalTotals->child(1)); }},
     };
     for (const LayoutCase& c : cases) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -72,7 +74,7 @@ TEST(TaskLadder, DayChangeWrapsAndMendsAnInvalidDay) {
 TEST(TaskCounters, EachStepWriterCountsOnlyOnItsDayAndStopsAtTheTarget) {
     using namespace game::tasks;
     for (const Task& t : ladder()) {
-        if (t.gemTask() || t.counter == game::keys::ChestBox3 || t.counter == game::keys::Chests6) continue;
+        if (t.gemTask()) continue; // the chest room counts its chests by step too
         for (int day = 1; day <= 7; ++day) {
             engine::Prefs prefs;
             prefs.setInt(game::keys::Day, day);
@@ -89,6 +91,35 @@ TEST(TaskCounters, EachStepWriterCountsOnlyOnItsDayAndStopsAtTheTarget) {
     EXPECT_FALSE(countStep(prefs, game::keys::Use4Bag));
     EXPECT_EQ(prefs.getInt(game::keys::Use4Bag), 9);
     EXPECT_FALSE(countStep(prefs, "NoSuchCounter"));
+}
+
+TEST(TaskCounters, GemTasksCountAmountsOnTheirDayUpToTheTarget) {
+    using namespace game::tasks;
+    namespace k = game::keys;
+    const struct {
+        int day;
+        std::string_view counter;
+        int before, amount;
+        std::optional<int> sum;
+        int after;
+    } cases[] = {
+        {1, k::Gems1200, 0, 550, 550, 550},
+        {1, k::Gems1200, 900, 550, 1450, 1200},     // capped at the target; the sum is what the log shows
+        {1, k::Gems1200, 1200, 550, std::nullopt, 1200}, // at the target already
+        {1, k::Gems1200, 1500, 550, std::nullopt, 1500}, // above it: left alone
+        {2, k::Gems1200, 100, 550, std::nullopt, 100},   // not its day
+        {3, k::Gems2000, -400, 300, 300, 300},         // a negative counter counts from 0
+        {7, k::Gems4000, 3999, INT32_MAX, INT32_MAX, 4000}, // the sum saturates
+        {7, k::Win7Games, 0, 3, 3, 3},                 // any ladder counter, by the ladder's target
+        {7, "NoSuchCounter", 0, 5, std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        engine::Prefs prefs;
+        prefs.setInt(k::Day, c.day);
+        prefs.setInt(c.counter, c.before);
+        EXPECT_EQ(countAmount(prefs, c.counter, c.amount), c.sum) << c.counter << " from " << c.before;
+        EXPECT_EQ(prefs.getInt(c.counter), c.after) << c.counter << " from " << c.before;
+    }
 }
 
 TEST(TaskCounters, ContestsWinsAndWornCategories) {

@@ -7,6 +7,7 @@
 #include "engine/services/random.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/keys.hpp"
+#include "game/core/scenes.hpp"
 
 namespace game {
 
@@ -49,12 +50,24 @@ void SelectTheme_Script::Boarder_fun() {
         log("SelectTheme_Script: the wheel is already running; the press is ignored");
         return;
     }
-    // One run per visit: the spin control goes once it has started one.
+    if (leaving_) return; // on the way back to the mode list
+    // One run per visit: the spin control goes once it has started one, and
+    // with it the way back.
+    spun_ = true;
+    hide(BackBtn);
     if (auto* b = engine::buttonOf(SpinBtn)) b->interactable = false;
     playSound("ButtonSound");
     hide(SpinBtn);
     setRendererEnabled(child(Themeobject, detail_select_theme_script::kBorderChild), true);
     run_ = startSequence(StartBtn_Wait());
+}
+
+Sequence SelectTheme_Script::Back_Btn() {
+    if (leaving_ || spun_) co_return; // a second press, or a wheel already spinning
+    leaving_ = true;
+    playSound("ButtonSound");
+    co_await wait(0.2);
+    loadScene(std::string(scenes::Selection));
 }
 
 void SelectTheme_Script::moveBorderTo(int stop) {
@@ -167,10 +180,12 @@ void registerSelectTheme_Script(engine::Registry& registry) {
         .field("SelectionObject", &T::SelectionObject)
         .field("Border_Pos", &T::Border_Pos)
         .field("SpinBtn", &T::SpinBtn)
+        .field("BackBtn", &T::BackBtn)
         .handler("Boarder_fun", &T::Boarder_fun)
         .handler("StartBtn_Wait", &T::StartBtn_Wait)
         .handler("RandomLevel_fun", &T::RandomLevel_fun)
         .handler("Buttons_fun", &T::Buttons_fun)
+        .handler("Back_Btn", &T::Back_Btn)
         .needs({"ButtonSound", "StopSound", "LandSound"})
         .check(&T::checkLayout);
 }

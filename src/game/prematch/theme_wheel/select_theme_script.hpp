@@ -33,6 +33,8 @@ public:
     std::vector<float> Border_Pos;
     /// The control bound to `Boarder_fun`; switched off when it starts a run.
     Object* SpinBtn = nullptr;
+    /// The way back to the mode list, until SPIN is pressed.
+    Object* BackBtn = nullptr;
 
     /// Shows the border and starts the run.
     void Boarder_fun();
@@ -40,6 +42,8 @@ public:
     /// Draws the tile of the last lap and restarts the stop index for it.
     void RandomLevel_fun();
     Sequence Buttons_fun();
+    /// The back control: the mode list, unless a run has been started.
+    Sequence Back_Btn();
 
     /// True from a run's start until its start control is enabled.
     bool running() const { return run_.running() || result_.running(); }
@@ -53,6 +57,8 @@ private:
     int i = 0;
     int j = 0;
     bool check = true;
+    bool spun_ = false;
+    bool leaving_ = false;
     engine::SequenceHandle run_;
     engine::SequenceHandle result_;
 };

@@ -82,8 +82,9 @@ Sequence Selection_Script::RandomChar_fun() {
 void Selection_Script::sbtn() {
     // The screen waits for the player: the press plays the versus intro, whose
     // emblem sequence hands over to the contest; a second press does nothing.
-    if (startPressed_) return;
+    if (startPressed_ || leaving_) return;
     startPressed_ = true;
+    hide(find("BackBtn")); // the contest is on its way: no going back now
     playSound("Button_Sound");
     Object* intro = find("VsIntro");
     if (auto* p = intro ? intro->behaviour<ParticlesScript>() : nullptr) {
@@ -93,6 +94,16 @@ void Selection_Script::sbtn() {
     }
     gm().Scene_Name = gm().ThemeName;
     loadScene(std::string(scenes::Loading));
+}
+
+Sequence Selection_Script::Back_Btn() {
+    // A player who tapped the wrong mode goes back to the list; a second
+    // press while the first one leaves, or a press after START, does nothing.
+    if (leaving_ || startPressed_) co_return;
+    leaving_ = true;
+    playSound("Button_Sound");
+    co_await wait(0.2);
+    loadScene(std::string(scenes::Selection));
 }
 
 void Selection_Script::checkLayout(std::vector<std::string>& problems) const {
@@ -158,7 +169,8 @@ void registerVersusScreen(engine::Registry& registry) {
         .field("ModeSprite", &T::ModeSprite)
         .handler("RandomChar_fun", &T::RandomChar_fun)
         .handler("sbtn", &T::sbtn)
-        .needs({"ModeSelected", "NewUserIcon", "NewRandomIcon", "Connecting", "Vs", "RandomSound", "StartGame", "VsIntro", "Button_Sound"})
+        .handler("Back_Btn", &T::Back_Btn)
+        .needs({"ModeSelected", "NewUserIcon", "NewRandomIcon", "Connecting", "Vs", "RandomSound", "StartGame", "VsIntro", "Button_Sound", "BackBtn"})
         .check(&T::checkLayout);
 }
 

@@ -21,12 +21,15 @@ public:
     Sequence RandomChar_fun();
     /// The start control: plays the versus intro, which hands over to the contest.
     void sbtn();
+    /// The back control: the mode list, unless the contest has been started.
+    Sequence Back_Btn();
 
     void checkLayout(std::vector<std::string>& problems) const;
 
 private:
     Sequence opening();
     bool startPressed_ = false;
+    bool leaving_ = false;
 };
 
 /// An alternative rival draw for a scene that starts it (no scene of the game does).
