@@ -217,6 +217,7 @@ public:
     /// a behaviour has put it somewhere, it follows the first choice.
     Object* focus();
     /// Moves the focus (a behaviour's own choice); the ring shows where it is.
+    /// Null hands it back to the screen's pick (a panel opened or closed).
     void setFocus(Object* o);
     /// The focus ring is shown: a key or pad button was used since the last
     /// pointer press.

@@ -83,9 +83,12 @@ void PagerBase::update(float dt) {
 
 bool PagerBase::navigate(engine::NavKey k) {
     const engine::NavStep s = engine::navStep(k);
-    if (s.x != 0) keyStep_ = s.x;
-    else if (s.y != 0) keyStep_ = -s.y;
-    else return k == engine::NavKey::Enter; // the list itself has nothing to press
+    const engine::ScrollView* sv = scrollbar ? scrollbar->scrollView() : nullptr;
+    if (!isDirection(k)) return k == engine::NavKey::Enter; // the list itself has nothing to press
+    // Along the list the keys turn its pages; across it they move the focus on.
+    const int step = sv && sv->allowVertical && !sv->allowHorizontal ? -s.y : s.x;
+    if (step == 0) return false;
+    keyStep_ = step;
     return true;
 }
 

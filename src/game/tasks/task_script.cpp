@@ -1,5 +1,6 @@
 #include "game/tasks/task_script.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/registry.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
@@ -178,11 +179,13 @@ Sequence TaskScript::CheckTimer() {
 void TaskScript::OpenBoard() {
     playSound("Button_Sound");
     show(Board_Obj);
+    engine().setFocus(nullptr); // the keys' focus goes to the board's first choice
 }
 
 void TaskScript::CloseBoard() {
     playSound("Button_Sound");
     hide(Board_Obj);
+    engine().setFocus(nullptr);
 }
 
 void TaskScript::Claim_Btn() {
