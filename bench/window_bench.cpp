@@ -28,15 +28,21 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/autoplay.hpp"
 #include "app/game_app.hpp"
 #include "app/runner.hpp"
 #include "engine/services/ads.hpp"
+#include "engine/services/log.hpp"
+#include "ratio.hpp"
 #include "platform/ads_overlay.hpp"
+#include "platform/art_warmer.hpp"
 #include "platform/renderer.hpp"
 #include "platform/window.hpp"
 
@@ -206,9 +212,11 @@ struct Stage {
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<platform::Renderer> renderer;
     platform::MrecPlacer placer;
+    std::unique_ptr<platform::ArtWarmer> warmer;
     float outW = 0, outH = 0;
 
-    bool open(const std::string& firstScene) {
+    /// `driver`: an SDL render driver by name ("opengl"); none: the software one.
+    bool open(const std::string& firstScene, const char* driver = nullptr) {
         useSoftwareRenderer();
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
@@ -216,10 +224,17 @@ struct Stage {
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH, 0);
         if (!window) return false;
-        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        int index = -1;
+        for (int i = 0; driver && i < SDL_GetNumRenderDrivers(); ++i) {
+            SDL_RendererInfo info{};
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::string_view(info.name) == driver) index = i;
+        }
+        if (driver && index < 0) return false;
+        sdl = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdl && !driver) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!sdl) return false;
         renderer = std::make_unique<platform::Renderer>(sdl);
+        renderer->sprites().startWorkers(); // as the window does
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl, &w, &h);
         outW = float(w);
@@ -229,10 +244,12 @@ struct Stage {
         game = std::make_unique<app::GameApp>(c);
         if (game->loadFirstScene(firstScene)) return false;
         runner = std::make_unique<app::Runner>(*game);
+        warmer = std::make_unique<platform::ArtWarmer>(game->engine());
         ads.showBanner();
         return true;
     }
     ~Stage() {
+        warmer.reset();
         runner.reset();
         game.reset();
         renderer.reset();
@@ -251,6 +268,7 @@ struct Stage {
         game->step();
         platform::drawFrame(*renderer, game->engine(), outW, outH, &ads, placer);
         SDL_RenderPresent(sdl);
+        if (!warmer->done()) warmer->step(renderer->sprites(), platform::Letterbox::fit(outW, outH).pixelsPerUnit());
     }
     std::string scene() { return game->engine().scene() ? game->engine().scene()->name() : std::string(); }
 };
@@ -379,6 +397,88 @@ void BM_WindowSceneLoad(benchmark::State& state, const std::string& name) {
     for (const std::string& name : sceneNames())
         benchmark::RegisterBenchmark(("BM_WindowSceneLoad/" + name).c_str(), BM_WindowSceneLoad, name)
             ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
+    return true;
+}();
+
+// ------------------------------------------------------------------ whole contests
+
+constexpr int kContests = 5; // with seed 5 the road reaches every screen by its fifth contest
+constexpr double kBudgetMs = 1000.0 / 60;
+
+/// Whole contests played by the built-in player, as in `--headless
+/// --autoplay --seed 5`, each frame stepped, drawn (adverts on) and
+/// presented in the window. From the first drawn menu frame on: the frames
+/// over a 60 Hz refresh, the worst frame and the 99th percentile; per scene,
+/// the worst frame of its first visit (the frames from the one that shows it
+/// to the last before another scene shows).
+void BM_WindowContests(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    const bool gl = state.range(0) == 1;
+    for (auto _ : state) {
+        Stage s;
+        if (!s.open("", gl ? "opengl" : nullptr)) {
+            state.SkipWithError(gl ? "no GL renderer" : "cannot open the window");
+            return;
+        }
+        struct NullBuf : std::streambuf {
+            int overflow(int c) override { return c; }
+        } nullBuf;
+        std::ostream quiet(&nullBuf);
+        auto player = app::makePlayer();
+        app::AutoplayRun run(*s.game, quiet, kContests, "");
+        s.game->log().setLimit(app::kAutoplayRecordsKept);
+        engine::Engine& e = s.game->engine();
+        e.recordsEvents = false;
+        std::vector<double> took;
+        std::map<std::string, double> firstVisit; // scene: worst frame of its first visit, ms
+        std::string visiting;
+        bool firstVisitOn = false, menuShown = false;
+        const double budget = app::kAutoplaySecondsPerContest * kContests;
+        while (run.contestsDone() < kContests && e.time() < budget) {
+            const double t0 = seconds();
+            player->act(e, run);
+            s.frame();
+            const double ms = (seconds() - t0) * 1000;
+            const std::string scene = s.scene();
+            if (scene != visiting) {
+                visiting = scene;
+                firstVisitOn = !firstVisit.count(scene);
+                if (firstVisitOn) firstVisit[scene] = 0;
+            }
+            if (firstVisitOn) firstVisit[scene] = std::max(firstVisit[scene], ms);
+            menuShown = menuShown || scene == "MainMenu";
+            if (menuShown) took.push_back(ms);
+        }
+        if (run.contestsDone() < kContests) {
+            state.SkipWithError("the player did not finish its contests");
+            return;
+        }
+        std::sort(took.begin(), took.end());
+        state.SetIterationTime(took.empty() ? 0 : took.back() / 1000);
+        state.counters["frames"] = double(took.size());
+        state.counters["over16.7"] = double(took.end() - std::upper_bound(took.begin(), took.end(), kBudgetMs));
+        state.counters["worstMs"] = took.empty() ? 0 : took.back();
+        state.counters["p99Ms"] = took.empty() ? 0 : took[took.size() * 99 / 100];
+        for (const auto& [scene, ms] : firstVisit) state.counters["first:" + scene] = ms;
+        const auto& sprites = s.renderer->sprites().stats();
+        state.counters["spriteMB"] = double(sprites.bytes) / (1 << 20);
+        state.counters["textMisses"] = double(s.renderer->texts().stats().misses());
+    }
+}
+// driver:0 SDL's software renderer (the goals), driver:1 the GL renderer, here drawn in software (reported only)
+BENCHMARK(BM_WindowContests)->ArgName("driver")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()
+    ->Iterations(1)->Repetitions(1);
+RUNWAY_COUNTER_FIGURE("window-contests frames-over-16.7ms", "BM_WindowContests/driver:0", "over16.7", 1);
+RUNWAY_COUNTER_FIGURE("window-contests worst-frame ms", "BM_WindowContests/driver:0", "worstMs", 1);
+RUNWAY_COUNTER_FIGURE("window-contests p99 ms", "BM_WindowContests/driver:0", "p99Ms", 1);
+RUNWAY_COUNTER_FIGURE("window-contests sprite-textures MB", "BM_WindowContests/driver:0", "spriteMB", 1);
+RUNWAY_COUNTER_FIGURE("window-contests gl frames-over-16.7ms", "BM_WindowContests/driver:1", "over16.7", 1);
+RUNWAY_COUNTER_FIGURE("window-contests gl worst-frame ms", "BM_WindowContests/driver:1", "worstMs", 1);
+RUNWAY_COUNTER_FIGURE("window-contests gl p99 ms", "BM_WindowContests/driver:1", "p99Ms", 1);
+[[maybe_unused]] const bool firstVisitFigures = [] {
+    for (const std::string& name : sceneNames())
+        runway_bench::registerFigure("window-contests first-visit-worst " + name + " ms", "BM_WindowContests/driver:0", 1,
+                                     "first:" + name);
     return true;
 }();
 

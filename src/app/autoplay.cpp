@@ -75,7 +75,7 @@ void AutoplayRun::report(std::string_view line) {
 }
 
 void AutoplayRun::screenshot(std::string_view label) {
-    if (shotsDir_.empty()) return;
+    if (shotsDir_.empty() || !shotFailure_.empty()) return;
     lastShotAt_ = app_.engine().time();
     ScreenshotHook hook = screenshotHook();
     if (!hook) {
@@ -89,7 +89,10 @@ void AutoplayRun::screenshot(std::string_view label) {
     std::snprintf(num, sizeof num, "%02d", ++shots_);
     const std::string file = (std::filesystem::path(shotsDir_) / (std::string(num) + "-" + std::string(label) + ".png")).string();
     std::string error;
-    if (!hook(app_.engine(), file, error)) note("screenshot " + file + " failed: " + error);
+    if (!hook(app_.engine(), file, error)) {
+        shotFailure_ = "screenshot " + file + " failed: " + error;
+        note(shotFailure_ + "; the run stops");
+    }
 }
 
 int runAutoplay(GameApp& app, Player& player, int contests, const std::string& shotsDir, std::ostream& out,
@@ -107,7 +110,8 @@ int runAutoplay(GameApp& app, Player& player, int contests, const std::string& s
         run.note("the player \"" + player.name() + "\" cannot play the game yet: running frames until the budget of " +
                  formatNumber(budget) + " game seconds");
     int daysMovedAt = 0, memoryAt = 0;
-    while (run.contestsDone() < contests && e.time() < budget && !engine::ExitSignals::requested()) {
+    while (run.contestsDone() < contests && e.time() < budget && !engine::ExitSignals::requested() &&
+           run.shotFailure().empty()) {
         player.act(e, run);
         if (memoryEvery > 0 && run.contestsDone() > memoryAt && run.contestsDone() % memoryEvery == 0) {
             memoryAt = run.contestsDone();
@@ -122,7 +126,7 @@ int runAutoplay(GameApp& app, Player& player, int contests, const std::string& s
         }
         app.step();
     }
-    if (run.contestsDone() < contests) {
+    if (run.contestsDone() < contests && run.shotFailure().empty()) {
         const std::string why = engine::ExitSignals::requested() ? "stopped by a signal"
                                                                  : "stopped at the game-time budget of " + formatNumber(budget) + " s";
         run.note(why + " with " + std::to_string(run.contestsDone()) + " of " + std::to_string(contests) +
@@ -133,6 +137,7 @@ int runAutoplay(GameApp& app, Player& player, int contests, const std::string& s
     out << "summary: contests=" << run.contestsDone() << " wins=" << run.wins() << " losses=" << run.losses()
         << " draws=" << run.draws() << " gems=" << run.gems() << " tasks=" << run.tasksClaimed() << " time=" << formatNumber(e.time()) << '\n';
     out.flush();
+    if (!run.shotFailure().empty()) return 2;
     return run.contestsDone() >= contests ? 0 : 1;
 }
 

@@ -64,6 +64,9 @@ public:
     void contestShot();
     /// Whether a screenshot was taken in this frame already.
     bool shotThisFrame() const;
+    /// Why a screenshot could not be written whole (empty while all were):
+    /// the run then stops, and ends with exit status 2.
+    const std::string& shotFailure() const { return shotFailure_; }
 
     /// A contest whose judging is over while its rewards are taken on the
     /// result screen; the result screen's player finishes it.
@@ -93,6 +96,7 @@ private:
     int tasks_ = 0;
     std::vector<Reward> claims_; ///< claimed since the last contest line
     bool toldNoRenderer_ = false;
+    std::string shotFailure_;
     std::string via_, theme_;
     std::optional<ContestResult> held_;
 };

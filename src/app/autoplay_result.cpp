@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/autoplay.hpp"
+#include "app/autoplay_looks.hpp"
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
 #include "engine/scene.hpp"
@@ -106,6 +107,9 @@ private:
             // The screen with the contest's balance: the report comes only
             // when the screen has gone, with the loading screen on show.
             if (run.heldContest()) run.contestShot();
+            // Now and then the way out is the gallery of kept looks.
+            Object* looks = e.findPath("/Home_btn/LooksBtn");
+            if (visitsLooksAfter(run) && pressable(looks) && e.click(looks).empty()) return after(e, 5);
             e.click(s.Home_btn);
             after(e, 5); // the curtain closes and loads the next scene
         }

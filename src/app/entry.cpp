@@ -65,7 +65,7 @@ int screenshot(const Options& o, std::ostream& err) {
     std::string error;
     if (!hook(e, o.screenshot, error)) {
         err << "runway: screenshot " << o.screenshot << " failed: " << error << '\n';
-        return 1;
+        return 2;
     }
     return engine::ExitSignals::exitStatus(0);
 }

@@ -10,8 +10,10 @@
 #include "engine/services/link_settings_file.hpp"
 #include "engine/store/sqlite_backend.hpp"
 #include "game/register.hpp"
+#include "game/results/owed_prizes.hpp"
 #ifdef RUNWAY_HAS_PLATFORM
 #include "platform/link_opener.hpp"
+#include "platform/xdg_pictures.hpp"
 #endif
 
 namespace app {
@@ -59,6 +61,8 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
         }
     }
     prefs_->setLookFolder(lookFolder_.get());
+    // A chest prize owed by a run that ended while its gems were on the way.
+    game::owed_prizes::settle(*prefs_, &log_);
 
     if (config_.headless) {
         auto ads = std::make_unique<engine::RecordingAds>();
@@ -67,6 +71,9 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
         auto links = std::make_unique<engine::RecordingLinks>(&log_);
         recordingLinks_ = links.get();
         links_ = std::move(links);
+        auto pictures = std::make_unique<engine::RecordingPictureExport>();
+        recordingPictures_ = pictures.get();
+        pictures_ = std::move(pictures);
         engine::DateTime start = config_.clockStart ? *config_.clockStart : engine::SystemLocalClock().now();
         auto clock = std::make_unique<engine::FakeLocalClock>(start);
         fakeClock_ = clock.get();
@@ -77,6 +84,7 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
         ads_ = std::move(ads);
 #ifdef RUNWAY_HAS_PLATFORM
         links_ = std::make_unique<platform::XdgLinks>(&log_);
+        pictures_ = std::make_unique<platform::XdgPictures>(&log_);
 #else
         links_ = std::make_unique<engine::RecordingLinks>(&log_); // no desktop without the front end
 #endif
@@ -100,6 +108,7 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
     services.log = &log_;
     services.linkSettings = &linkSettings_;
     if (const LookCameraHook camera = lookCameraHook()) services.camera = camera();
+    services.pictures = pictures_.get();
     engine_ = std::make_unique<engine::Engine>(registry_, *resources_, services);
     if (additions.scenesDir && engine_->sceneLoader()) engine_->sceneLoader()->addScenesDir(additions.scenesDir);
 }

@@ -10,6 +10,7 @@
 #include "engine/services/clock.hpp"
 #include "engine/services/links.hpp"
 #include "engine/services/log.hpp"
+#include "engine/services/picture_export.hpp"
 #include "engine/services/random.hpp"
 #include "engine/store/looks_folder.hpp"
 #include "engine/store/prefs.hpp"
@@ -66,6 +67,7 @@ public:
     // The recording services of a headless run (null in the window).
     engine::RecordingAds* recordingAds() { return recordingAds_; }
     engine::RecordingLinks* recordingLinks() { return recordingLinks_; }
+    engine::RecordingPictureExport* recordingPictures() { return recordingPictures_; }
     engine::FakeLocalClock* fakeClock() { return fakeClock_; }
     // The window's services (null when headless).
     engine::SimulatedAds* simulatedAds() { return simulatedAds_; }
@@ -87,11 +89,13 @@ private:
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::Ads> ads_;
     std::unique_ptr<engine::Links> links_;
+    std::unique_ptr<engine::PictureExport> pictures_;
     std::unique_ptr<engine::LocalClock> clock_;
     std::unique_ptr<engine::Random> random_;
     engine::LinkSettings linkSettings_;
     engine::RecordingAds* recordingAds_ = nullptr;
     engine::RecordingLinks* recordingLinks_ = nullptr;
+    engine::RecordingPictureExport* recordingPictures_ = nullptr;
     engine::FakeLocalClock* fakeClock_ = nullptr;
     engine::SimulatedAds* simulatedAds_ = nullptr;
     std::unique_ptr<engine::Engine> engine_; ///< last: destroyed before the services it uses

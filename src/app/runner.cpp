@@ -1,6 +1,9 @@
 #include "app/runner.hpp"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -89,22 +92,66 @@ void Runner::run(std::istream& in, std::ostream& os) {
     }
 }
 
+namespace detail_runner {
+
+enum class LineRead { line, tooLong, end, failed };
+
+/// Reads one line without its '\n'. At most `kMaxLineBytes` of it are kept:
+/// the rest of a longer line is read and counted in `bytes` but not stored,
+/// so a line that never ends (`/dev/zero`) costs no memory. Stops at an exit
+/// signal, checked every 64 KiB and whenever a read is interrupted.
+LineRead readLine(std::FILE* in, std::string& line, uint64_t& bytes) {
+    line.clear();
+    bytes = 0;
+    struct Lock {
+        std::FILE* f;
+        explicit Lock(std::FILE* f) : f(f) { ::flockfile(f); }
+        ~Lock() { ::funlockfile(f); }
+    } lock(in);
+    for (;;) {
+        const int c = getc_unlocked(in);
+        if (c == EOF) {
+            if (std::ferror(in)) {
+                if (errno == EINTR && !engine::ExitSignals::requested()) {
+                    std::clearerr(in);
+                    continue;
+                }
+                return engine::ExitSignals::requested() ? LineRead::end : LineRead::failed;
+            }
+            if (bytes == 0) return LineRead::end;
+            break;
+        }
+        if (c == '\n') break;
+        if (++bytes <= Runner::kMaxLineBytes) line += char(c);
+        if ((bytes & 0xffff) == 0 && engine::ExitSignals::requested()) return LineRead::end;
+    }
+    return bytes > Runner::kMaxLineBytes ? LineRead::tooLong : LineRead::line;
+}
+
+} // namespace detail_runner
+
 bool Runner::run(std::FILE* in, std::ostream& os) {
-    char* buf = nullptr;
-    size_t cap = 0;
+    std::string line;
     std::vector<std::string> out;
+    bool failed = false;
     while (!quit_ && !engine::ExitSignals::requested()) {
-        const ssize_t n = ::getline(&buf, &cap, in);
-        if (n < 0) break;
-        std::string_view line(buf, size_t(n));
-        if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+        uint64_t bytes = 0;
+        const detail_runner::LineRead r = detail_runner::readLine(in, line, bytes);
+        if (r == detail_runner::LineRead::end) break;
+        if (r == detail_runner::LineRead::failed) {
+            failed = true;
+            break;
+        }
         out.clear();
-        executeLine(line, out);
+        if (r == detail_runner::LineRead::tooLong)
+            out.push_back("error line too long: " + std::to_string(bytes) + " bytes (at most " +
+                          std::to_string(Runner::kMaxLineBytes) + ")");
+        else
+            executeLine(line, out);
         for (const auto& l : out) os << l << '\n';
         if (!out.empty()) os.flush();
     }
-    std::free(buf);
-    return !std::ferror(in) || engine::ExitSignals::requested();
+    return !failed;
 }
 
 void Runner::execute(const std::vector<std::string>& words, std::vector<std::string>& out) {
@@ -141,6 +188,7 @@ void Runner::execute(const std::vector<std::string>& words, std::vector<std::str
         else if (cmd == "urls") cmdUrls(a, out);
         else if (cmd == "sounds") cmdSounds(a, out);
         else if (cmd == "loads") cmdLoads(a, out);
+        else if (cmd == "looks") cmdLooks(a, out);
         else if (cmd == "clock") cmdClock(a, out);
         else if (cmd == "seed") cmdSeed(a, out);
         else if (cmd == "screenshot") cmdScreenshot(a, out);

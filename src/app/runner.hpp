@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <iosfwd>
 #include <string>
@@ -28,6 +29,9 @@ class GameApp;
 /// - `load NAME` answers `error no scene` at once for a name with no scene file.
 class Runner {
 public:
+    /// The longest script line that is run (2 MiB: a 1 MiB word and its command fit).
+    static constexpr uint64_t kMaxLineBytes = uint64_t(2) << 20;
+
     explicit Runner(GameApp& app);
 
     /// Runs one command given as words; appends its answer lines (item lines,
@@ -40,7 +44,9 @@ public:
     void run(std::istream& in, std::ostream& out);
     /// The same from a C stream. A signal interrupts a blocking read here
     /// (C++ file streams retry it), so the process can end cleanly on SIGINT
-    /// or SIGTERM while it waits for input. False when reading failed.
+    /// or SIGTERM while it waits for input, or while it reads a line that does
+    /// not end. A line longer than `kMaxLineBytes` is not run: it answers
+    /// `error line too long: N bytes ...`. False when reading failed.
     bool run(std::FILE* in, std::ostream& out);
     bool quitRequested() const { return quit_; }
 
@@ -72,6 +78,7 @@ private:
     void cmdLog(const Args& a, Out& out);
     void cmdAds(const Args& a, Out& out);
     void cmdUrls(const Args& a, Out& out);
+    void cmdLooks(const Args& a, Out& out);
     void cmdSounds(const Args& a, Out& out);
     void cmdLoads(const Args& a, Out& out);
     void cmdClock(const Args& a, Out& out);

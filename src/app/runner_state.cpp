@@ -1,5 +1,6 @@
 // The runner's commands on game state: the state record, preferences, the
 // log, adverts, links, sounds, scene loads, the clock, the seed, screenshots.
+#include <algorithm>
 #include <filesystem>
 
 #include "app/game_app.hpp"
@@ -8,7 +9,13 @@
 #include "app/runner.hpp"
 #include "app/runner_support.hpp"
 #include "engine/engine.hpp"
+#include "engine/services/picture_export.hpp"
+#include "engine/store/prefs.hpp"
+#include "engine/services/clock.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/look_book.hpp"
+#include "game/core/scenes.hpp"
+#include "game/results/looks/look_gallery.hpp"
 
 namespace app {
 
@@ -119,6 +126,56 @@ void Runner::cmdLoads(const Args& a, Out& out) {
     const auto loads = app_.engine().takeLoads();
     for (const auto& l : loads) out.push_back("load: " + formatNumber(l.time) + " " + l.scene);
     out.push_back("ok " + std::to_string(loads.size()));
+}
+
+void Runner::cmdLooks(const Args& a, Out& out) {
+    const char* use = "looks | looks open | looks saved | looks add MODE PLAYER RIVAL [ITEM,ITEM...]";
+    if (!a.empty() && a[0] == "add") {
+        // A judged contest's look without its picture, as the judging keeps it.
+        runner_support::usage(a, 4, 5, use);
+        engine::Look look;
+        look.mode = a[1];
+        look.playerTotal = runner_support::integer(a[2], "PLAYER");
+        look.rivalTotal = runner_support::integer(a[3], "RIVAL");
+        look.takenAt = app_.clock().now().toIso();
+        for (size_t at = 0; a.size() == 5 && at <= a[4].size();) {
+            const size_t comma = std::min(a[4].find(',', at), a[4].size());
+            if (comma > at) look.items.push_back(a[4].substr(at, comma - at));
+            at = comma + 1;
+        }
+        out.push_back("ok " + std::to_string(game::keepLook(app_.prefs(), std::move(look))));
+        return;
+    }
+    runner_support::usage(a, 0, 1, use);
+    if (a.empty()) {
+        const auto& looks = app_.prefs().looks();
+        for (auto it = looks.rbegin(); it != looks.rend(); ++it) { // newest first, as the gallery shows them
+            std::string items;
+            for (const std::string& item : it->items) items += (items.empty() ? "" : ",") + item;
+            out.push_back("look: " + std::to_string(it->id) + " " + quoteIfNeeded(it->takenAt) + " " +
+                          quoteIfNeeded(it->mode) + " " + quoteIfNeeded(it->outcome) + " " +
+                          std::to_string(it->playerTotal) + "-" + std::to_string(it->rivalTotal) +
+                          " gems=" + std::to_string(it->gems) +
+                          " picture=" + (it->picture.empty() ? std::string("none") : quoteIfNeeded(it->picture)) +
+                          " items=" + quoteIfNeeded(items));
+        }
+        out.push_back("ok " + std::to_string(looks.size()));
+    } else if (a[0] == "open") {
+        // As the menu's button opens it: Back returns to the menu, or to the
+        // mode list when opened from there.
+        const engine::Scene* current = app_.engine().scene();
+        const bool fromList = current && current->name() == game::scenes::Selection;
+        game::LookGallery::returnScene() = std::string(fromList ? game::scenes::Selection : game::scenes::MainMenu);
+        app_.engine().loadScene(std::string(game::scenes::Looks));
+        out.push_back("ok");
+    } else if (a[0] == "saved") {
+        engine::RecordingPictureExport* pictures = app_.recordingPictures();
+        if (!pictures) runner_support::fail("saved pictures are not recorded in this run");
+        for (const std::string& s : pictures->saved) out.push_back("saved: " + runner_support::oneLine(s));
+        out.push_back("ok " + std::to_string(pictures->saved.size()));
+    } else {
+        runner_support::fail(std::string("usage: ") + use);
+    }
 }
 
 void Runner::cmdClock(const Args& a, Out& out) {

@@ -28,6 +28,7 @@ class Log;
 struct LinkSettings;
 class SceneLoader;
 class LookCamera;
+class PictureExport;
 
 /// The services a game uses; null entries get built-in fallbacks
 /// (in-memory store, silent adverts and links, a fixed clock, seed 0).
@@ -40,6 +41,7 @@ struct Services {
     Log* log = nullptr;
     const LinkSettings* linkSettings = nullptr;
     LookCamera* camera = nullptr; ///< none: looks are kept without pictures
+    PictureExport* pictures = nullptr; ///< none: pictures cannot be saved
 };
 
 /// Audio starts and stops, recorded for the headless runner and handed to the
@@ -91,6 +93,8 @@ public:
     const LinkSettings& linkSettings() { return *services_.linkSettings; }
     /// The camera of the kept looks; null when this build cannot draw.
     LookCamera* camera() { return services_.camera; }
+    /// Where a look is saved as an image; null when nowhere.
+    PictureExport* pictures() { return services_.pictures; }
     void setAudioOut(AudioOut* out) { audioOut_ = out; }
 
     // Time

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/regular_file.hpp"
 #include "engine/services/log.hpp"
 
 namespace engine {
@@ -153,10 +154,10 @@ Sprite Resources::fileSprite(const std::filesystem::path& file) {
 std::optional<std::array<float, 4>> Resources::cropOf(std::string_view spriteName) {
     if (!cropsLoaded_) {
         cropsLoaded_ = true;
-        std::ifstream in(assets_ / "art" / "wearables.json");
-        if (in) {
+        std::string text;
+        if (readRegularFile(assets_ / "art" / "wearables.json", text)) {
             try {
-                auto doc = nlohmann::json::parse(in);
+                auto doc = nlohmann::json::parse(text);
                 for (auto& [k, v] : doc.items()) {
                     if (!v.is_object() || !v.contains("crop") || !v["crop"].is_array() || v["crop"].size() != 4) continue;
                     std::array<float, 4> box{};

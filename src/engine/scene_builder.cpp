@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/regular_file.hpp"
 #include "engine/registry.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene.hpp"
@@ -120,10 +121,14 @@ const json& Builder::prefab(const std::string& name, const std::string& where) {
     auto it = prefabs_.find(name);
     if (it != prefabs_.end()) return it->second;
     const auto path = resources_.assetsDir() / "prefabs" / (name + ".json");
-    std::ifstream in(path);
-    if (!in) fail(where, "unknown prefab \"" + name + "\"");
+    std::string text, why;
+    if (!readRegularFile(path, text, &why)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) fail(where, "unknown prefab \"" + name + "\"");
+        fail(where, "cannot read prefab \"" + name + "\": " + why);
+    }
     json pf;
-    try { pf = json::parse(in); } catch (const std::exception& ex) {
+    try { pf = json::parse(text); } catch (const std::exception& ex) {
         fail(where, "prefab \"" + name + "\" is not valid JSON: " + ex.what());
     }
     return prefabs_.emplace(name, std::move(pf)).first->second;
@@ -288,6 +293,10 @@ void Builder::buildObject(DataNode jin, Object* parent, const std::string& paren
             fail(parentPath, "prefab \"" + name + "\" contains itself");
     const DataNode* nameNode = findEntry(entries, "name");
     if (!nameNode || !nameNode->is_string()) fail(parentPath, "an object needs a \"name\"");
+    // Prefabs multiply: nine small files can describe 10^8 objects. Counted
+    // as they are made, so such a scene is refused before memory runs out.
+    if (++objects_ > SceneLoader::kMaxObjects)
+        fail(parentPath, "more than " + std::to_string(SceneLoader::kMaxObjects) + " objects (the most a scene may have)");
     Object* o = scene_.create(nameNode->text(), parent);
     const std::string where = parentPath + "/" + o->name();
     const DataNode* children = nullptr;

@@ -145,6 +145,7 @@ private:
     static constexpr int kMaxDepth = 256;   ///< deepest nesting of objects a scene may have
     std::vector<std::string> prefabStack_; ///< prefabs being built around the current object
     int depth_ = 0;                        ///< nesting of the current object
+    size_t objects_ = 0;                   ///< objects made so far
     std::deque<json> texts_;            ///< texts made by "${name}" substitution
     std::vector<PendingRef> refs_;
     std::vector<PendingRef> listRefs_;

@@ -9,6 +9,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
+#include "engine/regular_file.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_builder.hpp"
 #include "engine/scene_template.hpp"
@@ -73,17 +74,11 @@ std::filesystem::path SceneLoader::sceneFile(const std::string& name) const {
 }
 
 namespace detail_scene_loader {
-/// The whole file into `text`; false when it cannot be opened. Every load
-/// reads its file (to tell whether it changed), so this reads in large blocks
-/// straight into the text.
-bool readFile(const std::filesystem::path& path, std::string& text) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    text.clear();
-    char block[1 << 16];
-    for (size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) text.append(block, n);
-    std::fclose(f);
-    return true;
+/// The whole file into `text`; false when it cannot be read or is not a
+/// regular file (a FIFO in its place would block the load for ever). Every
+/// load reads its file, to tell whether it changed.
+bool readFile(const std::filesystem::path& path, std::string& text, std::string* error = nullptr) {
+    return readRegularFile(path, text, error);
 }
 } // namespace detail_scene_loader
 
@@ -102,9 +97,12 @@ bool SceneLoader::build(Engine& engine, const std::string& name, Scene& into, st
     }
     std::filesystem::path path = sceneFile(name);
     if (path.empty()) path = scenesDir() / (name + ".json");
-    std::string text;
-    if (!detail_scene_loader::readFile(path, text)) {
-        error = "no scene \"" + name + "\" (" + path.string() + ")";
+    std::string text, why;
+    if (!detail_scene_loader::readFile(path, text, &why)) {
+        std::error_code ec;
+        error = std::filesystem::exists(std::filesystem::symlink_status(path, ec))
+                    ? "cannot read scene \"" + name + "\" (" + path.string() + "): " + why
+                    : "no scene \"" + name + "\" (" + path.string() + ")";
         return false;
     }
     const std::string file = path.string();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +26,10 @@ class SceneTemplate;
 /// instantiate that template instead of reading the JSON again.
 class SceneLoader {
 public:
+    /// The most objects one scene file may build, prefabs expanded: a file
+    /// that would make more is refused like any other bad file.
+    static constexpr size_t kMaxObjects = 100000;
+
     SceneLoader(Registry& registry, Resources& resources);
     ~SceneLoader();
 

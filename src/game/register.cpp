@@ -7,6 +7,7 @@
 #include "game/core/loading_script.hpp"
 #include "game/core/main_menu.hpp"
 #include "game/core/quit_question.hpp"
+#include "game/core/rival_roster.hpp"
 #include "game/core/splash_script.hpp"
 #include "game/prematch/mode_list/mode_list_script.hpp"
 #include "game/prematch/theme_wheel/select_theme_script.hpp"
@@ -20,6 +21,7 @@
 #include "game/presentation/particles_script.hpp"
 #include "game/presentation/small_effects.hpp"
 #include "game/presentation/sound_settings.hpp"
+#include "game/results/looks/look_gallery.hpp"
 #include "game/results/looks/record_board.hpp"
 #include "game/results/result_final_scene.hpp"
 #include "game/styling/contest_report.hpp"
@@ -42,6 +44,7 @@ void registerGame(engine::Registry& registry) {
     registerMainMenu(registry);
     registerModeListScript(registry);  // SelectionScript
     registerVersusScreen(registry);    // Selection_Script
+    registerRivalRoster(registry);     // who the rivals are, for every screen that shows one
     registerKeysPlate(registry);       // keys and gems on the mode list and the versus screen
     registerSelectionAnim_Script(registry);
     registerParticlesScript(registry);
@@ -69,6 +72,7 @@ void registerGame(engine::Registry& registry) {
     registerLeaveQuestion(registry); // the styling stage's question before leaving
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
     registerRecordBoard(registry); // the record on the profile
+    registerLookGallery(registry); // "My looks" and the buttons that open it
     registerTaskScript(registry); // the daily task board
     setContestReport(&tasks::contestCounters()); // the tasks count what a contest did
     registerProfile(registry); // SnapController, pagers, DragSelection, name field, profile screen

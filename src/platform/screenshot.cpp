@@ -7,6 +7,7 @@
 
 #include "engine/services/ads.hpp"
 #include "platform/ads_overlay.hpp"
+#include "platform/png_file.hpp"
 #include "platform/renderer.hpp"
 
 namespace platform {
@@ -63,9 +64,7 @@ bool renderScreenshot(engine::Engine& engine, const std::string& pngFile, int wi
     MrecPlacer placer;
     drawFrame(*off.renderer, engine, float(width), float(height), ads, placer);
     SDL_RenderFlush(off.sdl);
-    if (IMG_SavePNG(off.surface, pngFile.c_str()) != 0)
-        return d::fail(error, "cannot write " + pngFile + ": " + IMG_GetError());
-    return true;
+    return savePngWhole(off.surface, pngFile, error);
 }
 
 } // namespace platform

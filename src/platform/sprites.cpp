@@ -158,7 +158,12 @@ int SpriteCache::sizeStep(float px) {
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, size_t byteBudget) : renderer_(renderer), budget_(byteBudget) {}
 
-SpriteCache::~SpriteCache() { clear(); }
+SpriteCache::~SpriteCache() {
+    pool_.reset(); // the workers stop first
+    for (auto& d : finished_)
+        if (d.surface) SDL_FreeSurface(d.surface);
+    clear();
+}
 
 void SpriteCache::clear() {
     for (auto& [path, f] : files_) {
@@ -261,73 +266,73 @@ bool uniformColor(SDL_Surface* s, const SDL_Rect& r, SDL_Color& c) {
 
 } // namespace detail_sprites
 
-SpriteCache::Variant* SpriteCache::rasterise(engine::Sprite sprite, File& f, const int box[4], const float* crop, int width,
-                                             bool exact) {
-    const std::string& path = sprite->file;
-    const int natW = std::max(1, sprite->width), natH = std::max(1, sprite->height);
-    SDL_Surface* surf = nullptr;
-    if (f.svg) {
-        const std::string text = crop ? cropSvg(f.bytes, crop, natW, natH) : std::string();
-        const std::string& svg = crop ? text : f.bytes;
-        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-        surf = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
-        if (rw) SDL_RWclose(rw);
-    } else {
-        surf = IMG_Load(path.c_str());
-    }
+SpriteCache::Raster SpriteCache::rasteriseSvg(const std::string& svgText, const float* crop, int natW, int natH, int width) {
+    Raster out;
+    const std::string text = crop ? cropSvg(svgText, crop, natW, natH) : std::string();
+    const std::string& svg = crop ? text : svgText;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!surf) {
-        f.failed = true;
-        ++stats_.failures;
-        std::fprintf(stderr, "runway: cannot rasterise sprite %s: %s\n", path.c_str(), SDL_GetError());
-        return nullptr;
+        out.error = SDL_GetError();
+        return out;
     }
+    out.ok = true;
+    // Trim the transparent border: wearables are drawn on the model's whole
+    // canvas, most of it empty.
+    bool solid = false;
+    const SDL_Rect r = detail_sprites::opaqueBounds(surf, solid);
+    out.opaque = solid;
+    out.flat = solid && detail_sprites::uniformColor(surf, r, out.color);
+    if (r.w == 0) {
+        SDL_FreeSurface(surf);
+        return out; // fully transparent: nothing to draw
+    }
+    SDL_Surface* keep = surf;
+    if (r.w < surf->w || r.h < surf->h) {
+        keep = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, surf->format->format);
+        if (keep) {
+            SDL_SetSurfaceBlendMode(surf, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(surf, &r, keep, nullptr);
+            out.u0 = float(r.x) / surf->w;
+            out.v0 = float(r.y) / surf->h;
+            out.u1 = float(r.x + r.w) / surf->w;
+            out.v1 = float(r.y + r.h) / surf->h;
+            SDL_FreeSurface(surf);
+        } else {
+            keep = surf;
+        }
+    }
+    out.surface = keep;
+    return out;
+}
+
+SpriteCache::Variant* SpriteCache::addVariant(const std::string& path, File& f, const int box[4], int width, bool exact,
+                                              Raster& raster) {
     Variant v{};
     std::copy(box, box + 4, v.crop);
     v.width = width;
     v.exact = exact;
-    v.u0 = v.v0 = 0;
-    v.u1 = v.v1 = 1;
-    SDL_Surface* keep = surf;
-    if (f.svg) {
-        // Trim the transparent border: wearables are drawn on the model's
-        // whole canvas, most of it empty.
-        bool solid = false;
-        const SDL_Rect r = detail_sprites::opaqueBounds(surf, solid);
-        v.opaque = solid;
-        v.flat = solid && detail_sprites::uniformColor(surf, r, v.color);
-        if (r.w == 0) {
-            keep = nullptr;
-        } else if (r.w < surf->w || r.h < surf->h) {
-            keep = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, surf->format->format);
-            if (keep) {
-                SDL_SetSurfaceBlendMode(surf, SDL_BLENDMODE_NONE);
-                SDL_BlitSurface(surf, &r, keep, nullptr);
-            } else {
-                keep = surf;
-            }
-        }
-        if (keep && keep != surf) {
-            v.u0 = float(r.x) / surf->w;
-            v.v0 = float(r.y) / surf->h;
-            v.u1 = float(r.x + r.w) / surf->w;
-            v.v1 = float(r.y + r.h) / surf->h;
-        }
-    }
-    if (keep) {
-        v.texture = makeTexture(keep);
+    v.u0 = raster.u0;
+    v.v0 = raster.v0;
+    v.u1 = raster.u1;
+    v.v1 = raster.v1;
+    v.opaque = raster.opaque;
+    v.flat = raster.flat;
+    v.color = raster.color;
+    if (raster.surface) {
+        v.texture = makeTexture(raster.surface);
+        v.src = SDL_Rect{0, 0, raster.surface->w, raster.surface->h};
+        v.bytes = size_t(raster.surface->w) * size_t(raster.surface->h) * 4;
+        SDL_FreeSurface(raster.surface);
+        raster.surface = nullptr;
         if (!v.texture) {
-            if (keep != surf) SDL_FreeSurface(keep);
-            SDL_FreeSurface(surf);
             f.failed = true;
             ++stats_.failures;
             std::fprintf(stderr, "runway: cannot make a texture of %s: %s\n", path.c_str(), SDL_GetError());
             return nullptr;
         }
-        v.src = SDL_Rect{0, 0, keep->w, keep->h};
-        v.bytes = size_t(keep->w) * size_t(keep->h) * 4;
-        if (keep != surf) SDL_FreeSurface(keep);
     }
-    SDL_FreeSurface(surf);
     touch(v);
     f.variants.push_back(v);
     ++stats_.rasterised;
@@ -339,16 +344,39 @@ SpriteCache::Variant* SpriteCache::rasterise(engine::Sprite sprite, File& f, con
     return nullptr;
 }
 
-SpriteCache::File* SpriteCache::fileFor(engine::Sprite sprite) {
+SpriteCache::Variant* SpriteCache::rasterise(engine::Sprite sprite, File& f, const int box[4], const float* crop, int width,
+                                             bool exact) {
     const std::string& path = sprite->file;
+    const int natW = std::max(1, sprite->width), natH = std::max(1, sprite->height);
+    Raster raster;
+    if (f.svg) {
+        raster = rasteriseSvg(f.bytes, crop, natW, natH, width);
+    } else if (SDL_Surface* png = IMG_Load(path.c_str())) {
+        raster.ok = true;
+        raster.surface = png;
+    } else {
+        raster.error = SDL_GetError();
+    }
+    if (!raster.ok) {
+        f.failed = true;
+        ++stats_.failures;
+        std::fprintf(stderr, "runway: cannot rasterise sprite %s: %s\n", path.c_str(), raster.error.c_str());
+        return nullptr;
+    }
+    return addVariant(path, f, box, width, exact, raster);
+}
+
+SpriteCache::File* SpriteCache::fileFor(engine::Sprite sprite) { return fileForPath(sprite->file); }
+
+SpriteCache::File* SpriteCache::fileForPath(const std::string& path) {
     auto fit = files_.find(std::string_view(path));
     if (fit == files_.end()) fit = files_.emplace(path, File{}).first;
     File& f = fit->second;
     if (f.failed) return nullptr;
     if (!f.read) {
         f.read = true;
-        f.svg = std::filesystem::path(sprite->file).extension() == ".svg";
-        if (f.svg && !detail_sprites::readFile(sprite->file, f.bytes)) {
+        f.svg = std::filesystem::path(path).extension() == ".svg";
+        if (f.svg && !detail_sprites::readFile(path, f.bytes)) {
             f.failed = true;
             ++stats_.failures;
             std::fprintf(stderr, "runway: cannot read sprite %s\n", path.c_str());
@@ -388,16 +416,110 @@ bool SpriteCache::steadyAt(File& f, const int box[4], int exactW) {
     return true;
 }
 
+SpriteCache::Plan SpriteCache::plan(int natW, int natH, const float* crop, float screenW, float screenH) {
+    Plan p{{0, 0, natW, natH}, crop && crop[2] > 0 && crop[3] > 0, 0, 0};
+    if (p.cropped) for (int i = 0; i < 4; ++i) p.box[i] = int(std::lround(crop[i]));
+    // Rasterise the region at the larger of its two on-screen scales.
+    constexpr int kMaxSide = 4096;
+    const double scale = std::max({double(screenW) / p.box[2], double(screenH) / p.box[3], 1e-4});
+    const double limit = std::min(double(kMaxSide), kMaxSide * double(p.box[2]) / p.box[3]);
+    p.exactW = std::max(1, int(std::min(limit, std::round(p.box[2] * scale))));
+    p.stepW = sizeStep(float(p.box[2] * scale));
+    if (p.stepW > limit) p.stepW = std::max(8, int(std::floor(limit)));
+    return p;
+}
+
+std::optional<RasterJob> SpriteCache::warmJob(engine::Sprite sprite, const float* crop, float screenW, float screenH) {
+    if (!sprite || sprite->file.empty() || std::filesystem::path(sprite->file).extension() != ".svg") return std::nullopt;
+    if (!(screenW > 0.5f || screenH > 0.5f)) return std::nullopt;
+    const int natW = std::max(1, sprite->width), natH = std::max(1, sprite->height);
+    const Plan p = plan(natW, natH, crop, screenW, screenH);
+    RasterJob job;
+    job.file = sprite->file;
+    job.natW = natW;
+    job.natH = natH;
+    std::copy(p.box, p.box + 4, job.box);
+    job.cropped = p.cropped;
+    if (p.cropped) std::copy(crop, crop + 4, job.crop);
+    job.width = p.stepW;
+    return job;
+}
+
+void SpriteCache::startWorkers(int threads) {
+    if (!pool_) pool_ = std::make_unique<RasterPool>(threads > 0 ? threads : RasterPool::defaultThreads());
+}
+
+void SpriteCache::post(std::function<void(RasterPool&)> task) {
+    if (pool_) pool_->post(std::move(task));
+}
+
+size_t SpriteCache::warming() const { return (pool_ ? pool_->outstanding() : 0) + finished_.size(); }
+
+void SpriteCache::beginFrame() {
+    ++frame_;
+    if (pool_) adoptFinished();
+}
+
+void SpriteCache::request(engine::Sprite sprite, const Plan& p, const float* crop, int width, bool exact) {
+    RasterJob job;
+    job.file = sprite->file;
+    job.natW = std::max(1, sprite->width);
+    job.natH = std::max(1, sprite->height);
+    std::copy(p.box, p.box + 4, job.box);
+    job.cropped = p.cropped;
+    if (p.cropped) std::copy(crop, crop + 4, job.crop);
+    job.width = width;
+    job.exact = exact;
+    pool_->submit(std::move(job));
+}
+
+void SpriteCache::adoptFinished() {
+    pool_->take(finished_);
+    if (finished_.empty()) return;
+    // Uploads are cheap next to rasterising, but many at once still make a
+    // long frame: a few milliseconds' worth a frame, the rest the next.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 budget = SDL_GetPerformanceFrequency() * 3 / 1000;
+    size_t used = 0;
+    for (; used < finished_.size(); ++used) {
+        if (used > 0 && SDL_GetPerformanceCounter() - start > budget) break;
+        RasterDone& d = finished_[used];
+        pool_->forget(d.job.key());
+        File* f = d.ok ? fileForPath(d.job.file) : nullptr;
+        const bool have = f && std::any_of(f->variants.begin(), f->variants.end(), [&](const Variant& v) {
+            return v.width == d.job.width && v.exact == d.job.exact && std::equal(v.crop, v.crop + 4, d.job.box);
+        });
+        if (!f || have) { // unreadable (the frame loop will say so when it needs it), or made meanwhile
+            if (d.surface) SDL_FreeSurface(d.surface);
+            continue;
+        }
+        Raster r;
+        r.ok = true;
+        r.surface = d.surface;
+        r.u0 = d.u0;
+        r.v0 = d.v0;
+        r.u1 = d.u1;
+        r.v1 = d.v1;
+        r.opaque = d.opaque;
+        r.flat = d.flat;
+        r.color = d.color;
+        if (Variant* v = addVariant(d.job.file, *f, d.job.box, d.job.width, d.job.exact, r)) {
+            v->lastFrame = 0; // made ahead: not in use yet, so it may go first
+            ++stats_.madeByWorkers;
+        }
+    }
+    finished_.erase(finished_.begin(), finished_.begin() + long(used));
+}
+
 std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float* crop, float screenW, float screenH) {
     if (!sprite || sprite->file.empty()) return std::nullopt;
     File* file = fileFor(sprite);
     if (!file) return std::nullopt;
     File& f = *file;
     const int natW = std::max(1, sprite->width), natH = std::max(1, sprite->height);
-    int box[4] = {0, 0, natW, natH};
-    const bool cropped = crop && crop[2] > 0 && crop[3] > 0;
-    if (cropped) for (int i = 0; i < 4; ++i) box[i] = int(std::lround(crop[i]));
-    const float* cropArg = cropped ? crop : nullptr;
+    const Plan p = plan(natW, natH, crop, screenW, screenH);
+    const int* box = p.box;
+    const float* cropArg = p.cropped ? crop : nullptr;
     auto result = [&](const Variant& v) { return textureOf(v, f, box, natW, natH); };
     auto hit = [&](Variant& v) {
         touch(v);
@@ -413,19 +535,31 @@ std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float
         return result(*v);
     }
 
-    // Rasterise the region at the larger of its two on-screen scales.
-    constexpr int kMaxSide = 4096;
-    const double scale = std::max({double(screenW) / box[2], double(screenH) / box[3], 1e-4});
-    const double limit = std::min(double(kMaxSide), kMaxSide * double(box[2]) / box[3]);
-    const int exactW = std::max(1, int(std::min(limit, std::round(box[2] * scale))));
-    int stepW = sizeStep(float(box[2] * scale));
-    if (stepW > limit) stepW = std::max(8, int(std::floor(limit)));
-
+    const int exactW = p.exactW, stepW = p.stepW;
     for (auto& v : f.variants)
         if (v.exact && (v.width == exactW || v.width == exactW + 1) && sameBox(v.crop)) return hit(v);
     Variant* step = nullptr;
     for (auto& v : f.variants)
         if (!v.exact && v.width == stepW && sameBox(v.crop)) { step = &v; break; }
+    if (!step && pool_) {
+        // Drawn from the nearest texture of the region it has (the smallest
+        // at least as large, else the largest) while the workers make the
+        // size step; one at most twice as large serves as it is.
+        Variant* near = nullptr;
+        for (auto& v : f.variants) {
+            if (!sameBox(v.crop)) continue;
+            const bool larger = v.width >= stepW;
+            if (!near || (larger && (near->width < stepW || v.width < near->width)) ||
+                (!larger && near->width < stepW && v.width > near->width))
+                near = &v;
+        }
+        if (near) {
+            if (near->width < stepW || near->width > 2 * stepW) request(sprite, p, cropArg, stepW, false);
+            if (exactW != stepW && steadyAt(f, box, exactW)) request(sprite, p, cropArg, exactW, true);
+            ++stats_.standIns;
+            return hit(*near);
+        }
+    }
     if (!step) {
         step = rasterise(sprite, f, box, cropArg, stepW, false);
         if (!step) return std::nullopt;
@@ -434,6 +568,10 @@ std::optional<SpriteTexture> SpriteCache::get(engine::Sprite sprite, const float
     const SpriteTexture stepTexture = hit(*step);
     // A region that stays at one size gets a texture of exactly that size.
     if (exactW == stepW || !steadyAt(f, box, exactW)) return stepTexture;
+    if (pool_) {
+        request(sprite, p, cropArg, exactW, true);
+        return stepTexture;
+    }
     Variant* exact = rasterise(sprite, f, box, cropArg, exactW, true);
     return exact ? result(*exact) : stepTexture;
 }

@@ -3,6 +3,8 @@
 // they are, cached per size step with a cap on texture memory.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -12,6 +14,7 @@
 
 #include "engine/resources.hpp"
 #include "engine/strings.hpp"
+#include "platform/raster_pool.hpp"
 
 namespace platform {
 
@@ -40,8 +43,38 @@ struct SpriteTexture {
 /// transparent borders are trimmed off each texture. Textures unused for a
 /// while are dropped when the memory cap is reached (never one used in the
 /// current frame).
+///
+/// With workers (`startWorkers`, the window), a frame never waits for a
+/// rasteriser once a region has any texture: a size it lacks is drawn from
+/// the nearest texture it has, scaled, while a worker makes the right one;
+/// `warm` has regions made before they are first drawn. Without (pictures
+/// taken one at a time), every texture is made when first needed.
 class SpriteCache {
 public:
+    /// A rasterised region: the trimmed surface (null when fully
+    /// transparent) and what is known of its pixels.
+    struct Raster {
+        bool ok = false;
+        SDL_Surface* surface = nullptr;
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        bool opaque = false, flat = false;
+        SDL_Color color{255, 255, 255, 255};
+        std::string error;
+    };
+    /// Rasterises the SVG text (or its crop box of a sprite of natural size
+    /// `natW` × `natH`) at `width` pixels and trims it; safe on any thread.
+    static Raster rasteriseSvg(const std::string& svg, const float* crop, int natW, int natH, int width);
+
+    /// What `get` makes for a region shown `screenW` × `screenH` pixels large:
+    /// the box (sprite pixels), the size-step width and the exact width.
+    struct Plan {
+        int box[4];
+        bool cropped;
+        int stepW;
+        int exactW;
+    };
+    static Plan plan(int natW, int natH, const float* crop, float screenW, float screenH);
+
     explicit SpriteCache(SDL_Renderer* renderer, size_t byteBudget = size_t(256) << 20);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
@@ -52,8 +85,21 @@ public:
     /// file cannot be read or rasterised.
     std::optional<SpriteTexture> get(engine::Sprite sprite, const float* crop, float screenW, float screenH);
 
-    /// Starts a frame: textures used from now on are kept this frame.
-    void beginFrame() { ++frame_; }
+    /// Starts a frame: textures used from now on are kept this frame; the
+    /// workers' finished regions become textures (a few milliseconds' worth
+    /// a frame at most).
+    void beginFrame();
+    /// Starts `threads` workers (0: as many as the machine spares).
+    void startWorkers(int threads = 0);
+    bool hasWorkers() const { return pool_ != nullptr; }
+    /// The worker job that makes the size-step texture `get` would want for
+    /// an SVG region shown at that size (nullopt for other files); made on
+    /// any thread, given to the workers by `post`ed tasks.
+    static std::optional<RasterJob> warmJob(engine::Sprite sprite, const float* crop, float screenW, float screenH);
+    /// Runs `task` on a worker (no-op without workers).
+    void post(std::function<void(RasterPool&)> task);
+    /// Regions queued for the workers or made and not yet textures.
+    size_t warming() const;
     /// Drops every texture (the files stay read).
     void clear();
 
@@ -64,6 +110,8 @@ public:
         size_t bytes = 0;      ///< texture memory in use
         size_t entries = 0;
         size_t failures = 0;   ///< files that could not be turned into a texture
+        size_t madeByWorkers = 0; ///< of `rasterised`, made off the frame loop
+        size_t standIns = 0;  ///< draws from a texture of another size while the right one is made
     };
     const Stats& stats() const { return stats_; }
     size_t byteBudget() const { return budget_; }
@@ -120,6 +168,12 @@ private:
     /// has been for kSteadyFrames frames in a row.
     bool steadyAt(File& f, const int box[4], int exactW);
     Variant* rasterise(engine::Sprite sprite, File& f, const int box[4], const float* crop, int width, bool exact);
+    Variant* addVariant(const std::string& path, File& f, const int box[4], int width, bool exact, Raster& raster);
+    /// Asks the workers for a region unless it is asked for already.
+    void request(engine::Sprite sprite, const Plan& p, const float* crop, int width, bool exact);
+    /// Turns finished worker regions into textures.
+    void adoptFinished();
+    File* fileForPath(const std::string& path);
     void touch(Variant& v);
     void evict();
     SDL_Texture* makeTexture(SDL_Surface* s);
@@ -130,6 +184,8 @@ private:
     Stats stats_;
     uint64_t useStamp_ = 0;
     std::unordered_map<std::string, File, engine::StringHash, std::equal_to<>> files_;
+    std::unique_ptr<RasterPool> pool_;
+    std::vector<RasterDone> finished_; ///< taken from the workers, not yet textures
 };
 
 } // namespace platform

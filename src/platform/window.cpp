@@ -11,6 +11,7 @@
 
 #include "engine/services/ads.hpp"
 #include "platform/ads_overlay.hpp"
+#include "platform/art_warmer.hpp"
 #include "platform/audio.hpp"
 #include "platform/frame_pacer.hpp"
 #include "platform/game_pads.hpp"
@@ -272,6 +273,10 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     IMG_Init(IMG_INIT_PNG);
 
     Renderer renderer(sdl.renderer);
+    // Art is rasterised off the frame loop, every scene's ahead of its first
+    // showing (see ArtWarmer).
+    renderer.sprites().startWorkers();
+    ArtWarmer warmer(engine);
     MixerAudio audio(options.sound);
     engine.setAudioOut(&audio);
     audio.adopt(engine);
@@ -343,7 +348,11 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
             running = false;
         if (options.maxFrames && frames >= options.maxFrames) running = false;
         pacer.setRefreshRate(d::refreshRate(sdl.window)); // the window may have moved to another display
-        if (running) sleepSeconds(pacer.afterPresent(double(presented) / freq, double(presented - presentStart) / freq));
+        if (!running) break;
+        double sleep = pacer.afterPresent(double(presented) / freq, double(presented - presentStart) / freq);
+        // The time left before the next frame walks a scene for its art.
+        if (!warmer.done()) warmer.step(renderer.sprites(), Letterbox::fit(out.w, out.h).pixelsPerUnit());
+        sleepSeconds(sleep - double(SDL_GetPerformanceCounter() - presented) / freq);
     }
     return 0;
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +72,7 @@ TEST(BadInput, EachGetsItsLineAndTheStoredProgressStays) {
     }
     std::ofstream(dir / "binary.txt", std::ios::binary) << std::string("scene\n\x00\xff\xfe\x01 x\n\x7f\x80\n", 16);
     std::ofstream(dir / "long.txt", std::ios::binary) << "get " << std::string(1 << 20, 'n') << " name\nscene\n";
+    std::ofstream(dir / "huge.txt", std::ios::binary) << std::string((2 << 20) + 1, 'h') << "\nscene\n";
     std::ofstream(dir / "afile") << "not a folder";
     fs::create_directories(dir / "afolder");
 
@@ -91,6 +94,7 @@ TEST(BadInput, EachGetsItsLineAndTheStoredProgressStays) {
         // a script's bad lines each answer one error, and the script goes on
         {"--script binary.txt", 0, "ok Splash\nerror unknown command \"\\x00\\xff\\xfe\\x01\"\nerror unknown command \"\\x7f\\x80\"\n", ""},
         {"--script long.txt", 0, "error no object \"" + std::string(64, 'n') + "...\" (1048576 bytes)\nok Splash\n", ""},
+        {"--script huge.txt", 0, "error line too long: 2097153 bytes (at most 2097152)\nok Splash\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -106,6 +110,39 @@ TEST(BadInput, EachGetsItsLineAndTheStoredProgressStays) {
         EXPECT_EQ(prefs.getString("InputName"), "Ann");
     }
     fs::remove_all(dir);
+}
+
+TEST(BadInput, AScriptLineThatNeverEndsCostsNoMemoryAndSigtermEndsTheRun) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::freopen("/dev/null", "w", stdout);
+        ::execl(RUNWAY_BINARY, RUNWAY_BINARY, "--headless", "--script", "/dev/zero", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Reading a line of zero bytes for a while keeps nothing of it.
+    ::usleep(1000 * 1000);
+    long rssKib = -1;
+    {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmRSS:", 0) == 0) rssKib = std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    ::kill(pid, SIGTERM);
+    int raw = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 500 && done == 0; ++i) {
+        done = ::waitpid(pid, &raw, WNOHANG);
+        if (done == 0) ::usleep(10 * 1000);
+    }
+    if (done == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &raw, 0);
+    }
+    EXPECT_NE(done, 0) << "SIGTERM did not end the run within 5 s";
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 128 + SIGTERM) << "status " << raw;
+    EXPECT_GT(rssKib, 0);
+    EXPECT_LT(rssKib, 256 * 1024) << "resident KiB while reading the line";
 }
 
 } // namespace

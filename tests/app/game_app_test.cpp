@@ -35,6 +35,27 @@ TEST(GameApp, AHeadlessStoreIsMemoryUnlessADataDirIsGiven) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(GameApp, AChestPrizeOwedByTheLastRunIsPaidAtStart) {
+    const auto dir = std::filesystem::temp_directory_path() / ("runway-app-owed-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    AppConfig c;
+    c.dataDir = dir.string();
+    {
+        // The last run spent the key and died before the gems landed.
+        GameApp game(c);
+        game.prefs().setInt("GemsTotal", 100);
+        game.prefs().setInt("KeyVal", 2);
+        game.prefs().setInt("ChestGemsOwed", 450);
+    }
+    for (int start = 0; start < 2; ++start) {
+        GameApp again(c); // paid once: the second start finds nothing owed
+        EXPECT_EQ(again.prefs().getInt("GemsTotal"), 550);
+        EXPECT_EQ(again.prefs().getInt("ChestGemsOwed"), 0);
+        EXPECT_EQ(again.prefs().getInt("KeyVal"), 2);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(GameApp, TheHeadlessServicesRecordAndTheClockFollowsGameTime) {
     AppConfig c;
     c.seed = 9;

@@ -98,6 +98,21 @@ TEST_F(RunnerTest, AScriptFromACStreamAnswersTheSameAndStopsAtQuit) {
     EXPECT_EQ(out.str(), "ok 0.0333\nok \"Hero\"\nok\n");
 }
 
+TEST_F(RunnerTest, AScriptLineLongerThanTheCapIsRefusedWithItsLengthAndTheScriptGoesOn) {
+    const size_t cap = Runner::kMaxLineBytes;
+    std::string text = std::string(cap, 'y') + "\n" + std::string(cap + 7, 'x') + "\nframes 2\n" + std::string(cap + 1, 'z');
+    std::FILE* in = ::fmemopen(text.data(), text.size(), "r");
+    ASSERT_NE(in, nullptr);
+    std::ostringstream out;
+    EXPECT_TRUE(runner->run(in, out));
+    std::fclose(in);
+    const std::string most = " bytes (at most " + std::to_string(cap) + ")\n";
+    EXPECT_EQ(out.str(), "error unknown command \"" + std::string(64, 'y') + "...\" (" + std::to_string(cap) + " bytes)\n"
+                         "error line too long: " + std::to_string(cap + 7) + most +
+                         "ok 0.0333\n"
+                         "error line too long: " + std::to_string(cap + 1) + most);
+}
+
 TEST_F(RunnerTest, ScreenshotWithoutARendererIsAnError) {
     ASSERT_EQ(screenshotHook(), nullptr);
     EXPECT_EQ(run("screenshot out.png"), std::vector<std::string>{"error no renderer"});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/scene_loader.hpp"
+#include "engine/transform_store.hpp"
 #include "engine_fixture.hpp"
 
 namespace enginetest {
@@ -199,6 +201,51 @@ TEST(SceneLoad, SelfContainingPrefabsAndDeepNestingAreFaults) {
     EXPECT_EQ(fx.engine().loadSceneNow("Fine"), std::nullopt);
     ASSERT_NE(fx.engine().scene(), nullptr);
     EXPECT_NE(fx.engine().find("Leaf"), nullptr);
+}
+
+// Nine small prefab files, each holding ten of the next: 10^9 objects. The
+// scene is refused while it is built, and the scene before it stays.
+TEST(SceneLoad, AScenePrefabsMultiplyBeyondTheObjectCapIsRefused) {
+    Fixture fx;
+    fx.writeFile("prefabs/P0.json", R"({"object": {"name": "Leaf"}})");
+    for (int level = 1; level <= 9; ++level) {
+        std::string children;
+        for (int i = 0; i < 10; ++i) children += std::string(i ? ", " : "") + R"({"prefab": "P)" + std::to_string(level - 1) + "\"}";
+        fx.writeFile("prefabs/P" + std::to_string(level) + ".json",
+                     R"({"object": {"name": "L)" + std::to_string(level) + R"(", "children": [)" + children + "]}}");
+    }
+    fx.writeScene("Old", R"({"objects": [{"name": "Kept"}]})");
+    fx.writeScene("Huge", R"({"objects": [{"prefab": "P9"}]})");
+    fx.writeScene("Fits", R"({"objects": [{"prefab": "P4"}]})"); // 11,111 objects
+    ASSERT_EQ(fx.engine().loadSceneNow("Old"), std::nullopt);
+    const uint32_t alive = engine::gTransforms.liveCount();
+    auto err = fx.engine().loadSceneNow("Huge");
+    ASSERT_TRUE(err.has_value());
+    EXPECT_NE(err->find("more than 100000 objects"), std::string::npos) << *err;
+    EXPECT_NE(err->find("Huge.json"), std::string::npos) << *err;
+    EXPECT_NE(fx.engine().find("Kept"), nullptr);
+    EXPECT_EQ(engine::gTransforms.liveCount(), alive); // the refused scene's objects went with it
+    EXPECT_EQ(fx.engine().loadSceneNow("Fits"), std::nullopt);
+    EXPECT_NE(fx.engine().find("L4"), nullptr);
+}
+
+// A FIFO where a scene file or a prefab should be would block a read for
+// ever: only regular files are read.
+TEST(SceneLoad, AFifoInThePlaceOfASceneOrAPrefabIsRefusedAtOnce) {
+    Fixture fx;
+    fx.writeScene("Old", R"({"objects": [{"name": "Kept"}]})");
+    ASSERT_EQ(::mkfifo((fx.dir() / "scenes" / "Pipe.json").c_str(), 0600), 0);
+    fx.writeFile("prefabs/.keep", "");
+    ASSERT_EQ(::mkfifo((fx.dir() / "prefabs" / "Piped.json").c_str(), 0600), 0);
+    fx.writeScene("UsesPipe", R"({"objects": [{"prefab": "Piped"}]})");
+    ASSERT_EQ(fx.engine().loadSceneNow("Old"), std::nullopt);
+    for (const auto& [scene, expect] : {std::pair{"Pipe", "not a regular file"}, std::pair{"UsesPipe", "prefab \"Piped\": not a regular file"}}) {
+        auto err = fx.engine().loadSceneNow(scene);
+        ASSERT_TRUE(err.has_value()) << scene;
+        EXPECT_NE(err->find(expect), std::string::npos) << *err;
+        EXPECT_NE(fx.engine().find("Kept"), nullptr);
+    }
+    EXPECT_FALSE(fx.engine().sceneLoader()->compiled("Pipe"));
 }
 
 TEST(SceneLoad, PrefabsTakeParameters) {

@@ -22,6 +22,7 @@ import judging_art
 import icon_art
 import navigation_art
 import wardrobe_art
+import looks_art
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -1944,6 +1945,13 @@ def write_portraits():
                 parts = recolor_hair(parts, base, HAIRC[hc])
         save(AVATARS, "Rival_%02d" % i, AV, AV, parts)
     save("portraits", "PlayerIcon", AV, AV, avatar("fair", HAIRC["brown"], "wavy", P["rose"], P["blush"], 3, 0, "#7A5236"))
+    # the player's place before she has chosen a portrait: a soft silhouette on a rose disc
+    col = P["rose"]
+    save("portraits", "PlayerSilhouette", AV, AV, [
+        circ(130, 130, 124, shade(col, 0.6), OUT, UW),
+        circ(130, 104, 44, shade(col, 0.2), None, opacity=0.7),
+        path("M52,214 Q58,156 130,156 Q202,156 208,214 Q176,250 130,250 Q84,250 52,214Z", shade(col, 0.2), None, opacity=0.7),
+        path("M40,92 A100,100 0 0 1 88,40", None, "#FFFFFF", 8, opacity=0.45)])
 
 
 # ================================================================ RESULTS
@@ -2409,7 +2417,8 @@ def main():
     judging_art.write_judging_result(globals())
     icon_art.write_icon(sys.modules[__name__])
     navigation_art.write_navigation(globals())
-    wardrobe_art.write_wardrobe(sys.modules[__name__])  # last: earlier sprites keep their gradient ids
+    wardrobe_art.write_wardrobe(sys.modules[__name__])  # after the others: earlier sprites keep their gradient ids
+    looks_art.write_looks(sys.modules[__name__])  # likewise, after the wardrobe
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")

@@ -198,7 +198,11 @@ def scene():
         particles("ParticleTB", [0, 4.2], "Confetti", 56, loop=False, duration=1.2, rate=40, burst=40,
                   lifetime=2.2, speed=3.0, spread=160, direction=270, gravity=2.0, max=160),
         {"name": "Home_btn", "pos": [0, -5.6], "scale": [0, 0, 1], "sprite": sprite("Btn_Home", 20),
-         "button": {"onClick": [call("HomeBtn")]}},
+         "button": {"onClick": [call("HomeBtn")]},
+         # "My looks" comes with the way home; its Back goes where home goes.
+         "children": [{"name": "LooksBtn", "pos": [2.6, 0], "sprite": sprite("Icon_Looks", 21),
+                       "behaviours": [{"type": "LooksButton", "fields": {"returnTo": "Selection"}}],
+                       "button": {"onClick": [call("Open", ".", "LooksButton")]}}]},
         chest_room(),
         chest_keys(),
         {"name": "Arrow", "pos": [8.0, -8.2], "sprite": sprite("Arrow", 90), "button": {"onClick": [call("Arrow_CloseBtn")]}},

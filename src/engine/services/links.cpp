@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/regular_file.hpp"
 #include "engine/services/link_settings_file.hpp"
 #include "engine/services/log.hpp"
 
@@ -94,11 +95,9 @@ LinkSettings loadLinkSettings(const std::filesystem::path& path, std::string* er
         return defaults;
     };
     if (error) error->clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return bad(std::string("cannot read the file (") + std::strerror(errno) + ")");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
+    std::string text, why;
+    if (!readRegularFile(path, text, &why)) return bad("cannot read the file (" + why + ")");
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) return bad("not valid JSON");
     if (!doc.is_object()) return bad("the top level is not an object");
 

@@ -1,6 +1,7 @@
 #include "engine/store/prefs.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "engine/services/log.hpp"
@@ -51,6 +52,8 @@ Prefs::Prefs(std::unique_ptr<PrefsBackend> backend, Log* log) : backend_(std::mo
         looks_ = backend_->loadLooks();
         std::sort(looks_.begin(), looks_.end(), [](const Look& a, const Look& b) { return a.id < b.id; });
         if (!looks_.empty()) nextLookId_ = looks_.back().id + 1;
+        // What could be read of a damaged store goes into the fresh one.
+        if (backend_->takeStartedAfresh()) rewriteAll();
         // An unwritable store was reported when it was opened; the next line
         // is the one saying that it works again.
         failing_ = !backend_->writable();
@@ -59,6 +62,7 @@ Prefs::Prefs(std::unique_ptr<PrefsBackend> backend, Log* log) : backend_(std::mo
 
 Prefs::~Prefs() {
     try {
+        if (backend_ && hasPending()) backend_->retryNow();
         commit();
     } catch (...) {
         // A destructor must not throw; the failure line was already written.
@@ -69,6 +73,19 @@ int32_t Prefs::getInt(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return 0;
     if (const int32_t* v = std::get_if<int32_t>(&it->second)) return *v;
+    // A text under an integer key (another program, a hand edit): a whole
+    // number is read as that number, anything else is reported once.
+    const std::string& text = std::get<std::string>(it->second);
+    int32_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return value;
+    if (reportedTexts_.insert(std::string(key)).second) {
+        std::string shown = text.substr(0, 64);
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        store_detail::notice(log_, "prefs: \"" + std::string(key) + "\" holds the text \"" + shown +
+                                       (text.size() > 64 ? "..." : "") + "\", not a whole number; read as 0");
+    }
     return 0;
 }
 
@@ -82,6 +99,7 @@ std::string Prefs::getString(std::string_view key) const {
 bool Prefs::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void Prefs::setInt(std::string_view key, int32_t value) {
+    if (auto r = reportedTexts_.find(key); r != reportedTexts_.end()) reportedTexts_.erase(r);
     auto it = values_.find(key);
     if (it != values_.end()) {
         // The same value again changes nothing: what is stored (or already
@@ -95,6 +113,7 @@ void Prefs::setInt(std::string_view key, int32_t value) {
 }
 
 void Prefs::setString(std::string_view key, std::string value) {
+    if (auto r = reportedTexts_.find(key); r != reportedTexts_.end()) reportedTexts_.erase(r);
     auto it = values_.find(key);
     if (it != values_.end()) {
         if (const std::string* v = std::get_if<std::string>(&it->second); v && *v == value) return;
@@ -174,6 +193,15 @@ void Prefs::lookChangesWritten() {
     droppedPictures_.clear();
 }
 
+void Prefs::rewriteAll() {
+    pending_.clear();
+    for (const auto& [key, value] : values_) pending_.emplace(key, value);
+    // Looks already on their way keep their pending picture; every other is written again.
+    for (const Look& l : looks_)
+        if (std::none_of(addedLooks_.begin(), addedLooks_.end(), [&](const PendingLook& p) { return p.id == l.id; }))
+            addedLooks_.push_back({l.id, {}});
+}
+
 void Prefs::commit() {
     const bool looksChanged = !addedLooks_.empty() || !removedLooks_.empty();
     if (pending_.empty() && !looksChanged) return;
@@ -186,7 +214,18 @@ void Prefs::commit() {
         lookChangesWritten();
         return;
     }
-    if (looksChanged ? backend_->writeAll(pending_, lookChanges()) : backend_->write(pending_)) {
+    auto write = [&] {
+        const bool looks = !addedLooks_.empty() || !removedLooks_.empty();
+        return looks ? backend_->writeAll(pending_, lookChanges()) : backend_->write(pending_);
+    };
+    bool written = write();
+    // A store found damaged while writing was replaced by an empty one: it
+    // takes everything this run holds, at once.
+    if (!written && backend_->takeStartedAfresh()) {
+        rewriteAll();
+        written = write();
+    }
+    if (written) {
         lookChangesWritten();
         if (failing_) {
             failing_ = false;

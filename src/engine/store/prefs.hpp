@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -44,6 +45,13 @@ public:
     /// False when the store is known not to be writable right now (a failed
     /// open, already reported): the first failing commit then stays silent.
     virtual bool writable() const { return true; }
+    /// True once after the backend replaced a damaged store with an empty one
+    /// (the damaged file moved aside): the caller writes everything it holds
+    /// again, so nothing of this run is lost.
+    virtual bool takeStartedAfresh() { return false; }
+    /// Lets the next `write` try at once, skipping any retry spacing (the
+    /// last commit at exit).
+    virtual void retryNow() {}
 };
 
 /// A backend that keeps committed values in memory only (tests, benchmarks).
@@ -78,7 +86,9 @@ public:
     explicit Prefs(std::unique_ptr<PrefsBackend> backend = nullptr, Log* log = nullptr);
     ~Prefs();
 
-    int32_t getInt(std::string_view key) const;      ///< 0 when missing or a text
+    /// 0 when missing. A text that is a whole number in 32 bits reads as that
+    /// number; any other text reads 0, with one log line naming the key.
+    int32_t getInt(std::string_view key) const;
     std::string getString(std::string_view key) const; ///< "" when missing or an integer
     bool hasKey(std::string_view key) const;
     void setInt(std::string_view key, int32_t value);
@@ -123,11 +133,15 @@ private:
     void promotePictures();
     LookChanges lookChanges() const;
     void lookChangesWritten();
+    /// After the backend started afresh: every value and look held becomes pending.
+    void rewriteAll();
 
     std::unique_ptr<PrefsBackend> backend_;
     Log* log_;
     std::map<std::string, PrefValue, std::less<>> values_;
     std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
+    /// Keys whose text was reported by `getInt` as not a number (once each).
+    mutable std::set<std::string, std::less<>> reportedTexts_;
     bool failing_ = false;
     std::vector<Look> looks_;
     int64_t nextLookId_ = 1;

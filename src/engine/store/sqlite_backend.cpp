@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -72,6 +73,45 @@ void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+/// What a cell holds, for a message: `NULL`, a number, or a quoted text cut
+/// at 64 bytes with control bytes shown as '?'.
+std::string describeCell(sqlite3_stmt* stmt, int col) {
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_NULL: return "NULL";
+    case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(stmt, col));
+    case SQLITE_FLOAT: {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "the real number %.17g", sqlite3_column_double(stmt, col));
+        return buf;
+    }
+    case SQLITE_BLOB: return "a blob of " + std::to_string(sqlite3_column_bytes(stmt, col)) + " bytes";
+    default: break;
+    }
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    std::string text(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(stmt, col)));
+    const bool cut = text.size() > 64;
+    text.resize(std::min<size_t>(text.size(), 64));
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return "the text \"" + text + (cut ? "...\"" : "\"");
+}
+
+/// An integer cell: a stored integer, or a text that is a whole number
+/// (written by another program). False for anything else.
+bool integerCell(sqlite3_stmt* stmt, int col, int64_t& out) {
+    const int kind = sqlite3_column_type(stmt, col);
+    if (kind == SQLITE_INTEGER) {
+        out = sqlite3_column_int64(stmt, col);
+        return true;
+    }
+    if (kind != SQLITE_TEXT) return false;
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    const size_t n = static_cast<size_t>(sqlite3_column_bytes(stmt, col));
+    if (!t || n == 0) return false;
+    auto [end, ec] = std::from_chars(t, t + n, out);
+    return ec == std::errc() && end == t + n;
+}
+
 /// Reads every key. An integer beyond 32 bits (written by another program) is
 /// clamped to the nearest 32-bit value, with one line naming the key.
 std::map<std::string, PrefValue, std::less<>> selectAll(sqlite3* db, int* rcOut, Log* log, const fs::path& file) {
@@ -83,9 +123,15 @@ std::map<std::string, PrefValue, std::less<>> selectAll(sqlite3* db, int* rcOut,
         if (rc != SQLITE_ROW) break;
         const char* k = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
         std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(s.stmt, 0)));
-        int type = sqlite3_column_int(s.stmt, 1);
+        const int typeKind = sqlite3_column_type(s.stmt, 1);
+        const int64_t type = typeKind == SQLITE_INTEGER ? sqlite3_column_int64(s.stmt, 1) : -1;
         if (type == 0) {
-            const int64_t v = sqlite3_column_int64(s.stmt, 2);
+            int64_t v = 0;
+            if (!integerCell(s.stmt, 2, v)) {
+                store_detail::notice(log, "prefs: the integer under \"" + key + "\" in " + file.string() + " holds " +
+                                              describeCell(s.stmt, 2) + ", not a whole number; read as missing");
+                continue;
+            }
             const int64_t clamped = std::clamp<int64_t>(v, INT32_MIN, INT32_MAX);
             if (clamped != v)
                 store_detail::notice(log, "prefs: the integer under \"" + key + "\" in " + file.string() +
@@ -96,6 +142,9 @@ std::map<std::string, PrefValue, std::less<>> selectAll(sqlite3* db, int* rcOut,
             const char* v = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 3));
             out.insert_or_assign(std::move(key),
                                  PrefValue(std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(s.stmt, 3)))));
+        } else {
+            store_detail::notice(log, "prefs: the value under \"" + key + "\" in " + file.string() +
+                                          " has an unknown type (" + describeCell(s.stmt, 1) + "); read as missing");
         }
     }
     if (rcOut) *rcOut = rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -224,6 +273,7 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::fail(OpenStatus status, std::
 bool SqlitePrefsBackend::exec(const char* sql) {
     char* err = nullptr;
     int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+    lastRc_ = rc;
     if (rc != SQLITE_OK) {
         lastError_ = err ? err : sqlite3_errstr(rc);
         sqlite3_free(err);
@@ -278,14 +328,18 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::open() {
                              std::to_string(kApplicationId) + ";PRAGMA user_version=" + std::to_string(kSchemaVersion) +
                              ";COMMIT;";
         if (!exec(create.c_str())) {
+            // A file that looked empty may still be damaged (its first page):
+            // that is a broken store, not a full disk.
+            const int rc = lastRc_;
             std::string why = lastError_;
             exec("ROLLBACK");
-            return fail(OpenStatus::unwritable, why);
+            return fail(isUnreadableCode(rc) ? OpenStatus::unreadable : OpenStatus::unwritable, why);
         }
     }
 
     // The looks table came after the first stores: made where it is missing.
-    if (!exec(kCreateLooks)) return fail(OpenStatus::unwritable, lastError_);
+    if (!exec(kCreateLooks))
+        return fail(isUnreadableCode(lastRc_) ? OpenStatus::unreadable : OpenStatus::unwritable, lastError_);
 
     persistWal = 0;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
@@ -332,7 +386,7 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::inspect(bool& fresh) {
         if (int rc = scalar(sql, out); rc != SQLITE_OK) return failRead(rc);
     }
     fresh = objects == 0 && appId == 0 && version == 0;
-    if (fresh) return OpenStatus::ok;
+    if (fresh) return quickCheck();
     if (appId != kApplicationId || version != kSchemaVersion)
         return fail(OpenStatus::unreadable, "another schema: application_id " + std::to_string(appId) +
                                                 ", user_version " + std::to_string(version));
@@ -346,11 +400,17 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::inspect(bool& fresh) {
     if (rc != SQLITE_OK) return failRead(rc);
     if (!lookColumns.empty() && lookColumns != kLooksColumns)
         return fail(OpenStatus::unreadable, "another schema: table looks has columns '" + lookColumns + "'");
-    // Every page must be readable (a truncated or damaged file fails here).
+    return quickCheck();
+}
+
+SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::quickCheck() {
+    // Every page must be readable (a truncated or damaged file fails here;
+    // so does a file whose catalogue is empty but whose first page is not).
     Statement q;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &q.stmt, nullptr);
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &q.stmt, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(q.stmt);
-    if (rc != SQLITE_ROW) return failRead(rc);
+    if (rc != SQLITE_ROW)
+        return (rc & 0xff) == SQLITE_ERROR ? fail(OpenStatus::unreadable, errorText(db_, rc)) : failCode(rc);
     std::string result = reinterpret_cast<const char*>(sqlite3_column_text(q.stmt, 0));
     // SQLite lists the damage one fault a line: keep the message on one line.
     for (size_t at = result.find('\n'); at != std::string::npos; at = result.find('\n', at))
@@ -425,9 +485,19 @@ std::vector<Look> SqlitePrefsBackend::loadLooks() {
         });
         return looks;
     }
+    // The looks of a store replaced while its keys were read.
+    if (salvagedLooks_) {
+        looks = std::move(*salvagedLooks_);
+        salvagedLooks_.reset();
+        return looks;
+    }
     int rc = SQLITE_OK;
     looks = selectLooks(db_, &rc, log_, file_);
-    if (rc != SQLITE_OK) lastError_ = errorText(db_, rc);
+    if (rc != SQLITE_OK) {
+        lastError_ = errorText(db_, rc);
+        // What was read before the damage is kept; the caller writes it into the fresh store.
+        if (isUnreadableCode(rc)) replaceDamaged(lastError_);
+    }
     return looks;
 }
 
@@ -435,9 +505,66 @@ std::map<std::string, PrefValue, std::less<>> SqlitePrefsBackend::loadAll() {
     if (!db_) return readOnlySnapshot().value_or(std::map<std::string, PrefValue, std::less<>>{});
     int rc = SQLITE_OK;
     auto values = selectAll(db_, &rc, log_, file_);
-    if (rc != SQLITE_OK) lastError_ = errorText(db_, rc);
+    if (rc != SQLITE_OK) {
+        lastError_ = errorText(db_, rc);
+        // What was read before the damage is kept; the caller writes it into the fresh store.
+        if (isUnreadableCode(rc)) {
+            // Its looks are read before it goes: the game asks for them next.
+            int looksRc = SQLITE_OK;
+            salvagedLooks_ = selectLooks(db_, &looksRc, log_, file_);
+            replaceDamaged(lastError_);
+        }
+    }
     return values;
 }
+
+void SqlitePrefsBackend::replaceDamaged(const std::string& why) {
+    close();
+    std::string moveError;
+    const auto moved = moveBrokenStoreAside(file_, &moveError);
+    if (!moved) {
+        retryAt_ = clock_() + kRetrySeconds;
+        lastError_ = why;
+        if (!damageReported_)
+            store_detail::notice(log_, "prefs: the preference store " + file_.string() + " is damaged (" + why +
+                                           ") and " + moveError +
+                                           "; progress is kept in memory and saving is retried about once a second");
+        damageReported_ = true;
+        return;
+    }
+    damageReported_ = false;
+    startedAfresh_ = true;
+    std::string line = "prefs: the preference store " + file_.string() + " is damaged (" + why + "); moved it to " +
+                       moved->string() + " and started a fresh store";
+    if (open() == OpenStatus::ok)
+        line += " holding this run's progress";
+    else
+        line += ", which cannot be written either (" + lastError_ +
+                "); progress is kept in memory and saving is retried about once a second";
+    store_detail::notice(log_, line);
+}
+
+bool SqlitePrefsBackend::takeStartedAfresh() {
+    const bool afresh = startedAfresh_;
+    startedAfresh_ = false;
+    return afresh;
+}
+
+bool SqlitePrefsBackend::failWrite(int rc, std::string why) {
+    if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
+    if (isUnreadableCode(rc)) {
+        replaceDamaged(why);
+        if (!startedAfresh_) lastError_ = why;
+        return false;
+    }
+    close(); // reopened by a later write: a fresh connection recovers from most states
+    // A full disk or a busy file stays so for a while: retrying every frame
+    // costs an open and a sync each frame and gains nothing.
+    retryAt_ = clock_() + kRetrySeconds;
+    lastError_ = std::move(why);
+    return false;
+}
+
 
 bool SqlitePrefsBackend::write(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes) {
     return writeAll(changes, {});
@@ -446,23 +573,14 @@ bool SqlitePrefsBackend::write(const std::map<std::string, std::optional<PrefVal
 bool SqlitePrefsBackend::writeAll(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes,
                                   const LookChanges& looks) {
     if (!db_) {
-        // A folder that cannot be made stays so for a while: trying every
-        // frame costs the frame time and gains nothing.
+        // A folder that cannot be made, or a disk that is full, stays so for
+        // a while: trying every frame costs the frame time and gains nothing.
         if (clock_() < retryAt_) return false;
         if (open() != OpenStatus::ok) return false;
     }
     if (changes.empty() && looks.empty()) return true;
-    if (!exec("BEGIN IMMEDIATE")) {
-        close(); // reopened by the next write: a fresh connection recovers from most states
-        return false;
-    }
-    auto failStep = [&](int rc) {
-        std::string why = errorText(db_, rc);
-        if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
-        close();
-        lastError_ = why;
-        return false;
-    };
+    if (!exec("BEGIN IMMEDIATE")) return failWrite(lastRc_, lastError_);
+    auto failStep = [&](int rc) { return failWrite(rc, errorText(db_, rc)); };
     for (const auto& [key, value] : changes) {
         sqlite3_stmt* stmt = value ? upsert_ : erase_;
         sqlite3_reset(stmt);
@@ -508,13 +626,7 @@ bool SqlitePrefsBackend::writeAll(const std::map<std::string, std::optional<Pref
         sqlite3_reset(st);
         if (rc != SQLITE_DONE) return failStep(rc);
     }
-    if (!exec("COMMIT")) {
-        std::string why = lastError_;
-        if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
-        close();
-        lastError_ = why;
-        return false;
-    }
+    if (!exec("COMMIT")) return failWrite(lastRc_, lastError_);
     lastError_.clear();
     return true;
 }

@@ -84,12 +84,17 @@ public:
     /// Every stored key. When the store could not be opened for writing, the
     /// values are read from the file read-only where that is possible. An
     /// integer outside 32 bits reads as the nearest 32-bit value, reported in
-    /// one line naming its key.
+    /// one line naming its key; so is an integer row holding anything but a
+    /// whole number (skipped), and a row of an unknown type (skipped). A
+    /// store found damaged while reading keeps what was read before the
+    /// damage and is replaced as by `write`.
     std::map<std::string, PrefValue, std::less<>> loadAll() override;
     /// One transaction (BEGIN IMMEDIATE ... COMMIT, rolled back on error).
     /// When the store is not open it first tries to open it again (at most
-    /// once every `kRetrySeconds` after a failed open), so a store that
-    /// becomes writable later is picked up by a later commit.
+    /// once every `kRetrySeconds` after a failed open or write), so a store
+    /// that becomes writable later is picked up by a later commit. A store
+    /// that SQLite reports damaged is moved aside and replaced by a fresh
+    /// one (`takeStartedAfresh`), as at open.
     bool write(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes) override;
     /// The kept looks, by id; read-only like `loadAll` when not open. A look
     /// whose items are not a list of names reads with none (one line).
@@ -100,6 +105,8 @@ public:
     std::string location() const override { return file_.string(); }
     std::string lastError() const override { return lastError_; }
     bool writable() const override { return db_ != nullptr; }
+    bool takeStartedAfresh() override;
+    void retryNow() override { retryAt_ = 0; }
 
     const std::filesystem::path& file() const { return file_; }
     /// The open connection (tests use it to simulate a full disk with
@@ -113,7 +120,14 @@ private:
     /// Reads the file's header, catalogue and pages; `fresh` when it is empty.
     OpenStatus inspect(bool& fresh);
     OpenStatus useWriteAheadLog();
+    OpenStatus quickCheck();
     bool exec(const char* sql);
+    /// A write that failed with `rc`: rolled back, then either the damaged
+    /// store is moved aside and a fresh one made (SQLite reports it corrupt),
+    /// or the connection is closed and reopened no sooner than `kRetrySeconds`.
+    bool failWrite(int rc, std::string why);
+    /// Moves the damaged file aside and opens a fresh store, with one line.
+    void replaceDamaged(const std::string& why);
     std::optional<std::map<std::string, PrefValue, std::less<>>> readOnlySnapshot();
     /// Opens the file read-only (also in a read-only folder) and runs `read`
     /// on it; false when it cannot be opened or `read` fails.
@@ -122,7 +136,12 @@ private:
     std::filesystem::path file_;
     Clock clock_;
     Log* log_ = nullptr;
-    double retryAt_ = 0; ///< clock time before which a failed open is not retried
+    double retryAt_ = 0; ///< clock time before which a failed open or write is not retried
+    int lastRc_ = 0;     ///< SQLite's result of the last `exec`
+    bool startedAfresh_ = false;
+    /// Looks read from a damaged store just before it was replaced.
+    std::optional<std::vector<Look>> salvagedLooks_;
+    bool damageReported_ = false; ///< a damaged store that cannot be moved aside was reported
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;

@@ -11,6 +11,8 @@ inline constexpr std::string_view GemsTotal = "GemsTotal";
 inline constexpr std::string_view KeyVal = "KeyVal";
 inline constexpr std::string_view StartVal = "StartVal";
 inline constexpr std::string_view GemsWin = "GemsWin";
+/// Gems of chests whose key is spent and whose prize is not paid yet (results/owed_prizes.hpp).
+inline constexpr std::string_view ChestGemsOwed = "ChestGemsOwed";
 
 // Contest memory
 inline constexpr std::string_view DressUpScoreChar1 = "DressUp_Score_Char1";

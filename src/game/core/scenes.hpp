@@ -19,6 +19,7 @@ inline constexpr std::string_view Mode1 = "Mode1"; ///< the styling scene of mod
 inline constexpr std::string_view Mode4 = "Mode4";
 inline constexpr std::string_view Mode5 = "Mode5";
 inline constexpr std::string_view Studio = "Studio";
+inline constexpr std::string_view Looks = "Looks"; ///< "My looks", the gallery of kept looks
 
 /// One route of the loading screen: the value of `Scene_Name` and the scene it opens.
 struct Route {

@@ -6,6 +6,7 @@
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
 #include "game/core/number_text.hpp"
+#include "game/results/owed_prizes.hpp"
 #include "game/results/result_final_scene.hpp"
 #include "game/tasks/task_counters.hpp"
 
@@ -116,6 +117,9 @@ Sequence ResultFinal_Scene::Wait_Key(Object* click) {
     const int used = ++noKey;
     const int left = 3 - used;
     prefs().setInt(keys::KeyVal, left);
+    // The key and its prize are stored in the same frame: a run that ends
+    // before the gems land pays them at the next start.
+    owed_prizes::owe(prefs(), chestReward(click));
     showKeyBar();
     showChestHint(roomPayments() - used);
     log(std::to_string(noKey));
@@ -169,10 +173,15 @@ Sequence ResultFinal_Scene::Wait_Key(Object* click) {
     Gems(engine()).showOnCounters();
 }
 
-void ResultFinal_Scene::GemsChest(Object* click) {
+int ResultFinal_Scene::chestReward(Object* click) {
     Object* reward = child(click ? click->parent() : nullptr, 2);
-    const int amount = engine::textOf(reward) ? parseAmount(engine::textOf(reward)->text) : 0;
+    return engine::textOf(reward) ? parseAmount(engine::textOf(reward)->text) : 0;
+}
+
+void ResultFinal_Scene::GemsChest(Object* click) {
+    const int amount = chestReward(click);
     pay(amount);
+    owed_prizes::paid(prefs(), amount);
     ++BoxNo;
 }
 

@@ -116,6 +116,8 @@ private:
     bool isLoss() const { return Char1Score < Char2Score; }
     /// Adds gems to the balance now; the gem bar is refreshed later by the caller.
     int pay(int amount);
+    /// The prize shown in the pressed chest (child 2 of its parent), 0 when it does not parse.
+    int chestReward(Object* click);
     void showKeySlot(int slot, bool filled) const;
     /// Lights the key bar's slots below "KeyVal" and empties the others.
     void showKeyBar() const;

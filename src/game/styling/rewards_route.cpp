@@ -3,6 +3,7 @@
 #include "engine/registry.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/keys.hpp"
+#include "game/core/rival_roster.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/core/scenes.hpp"
 
@@ -13,9 +14,9 @@ constexpr const char* kFallbackName = "Rival";
 } // namespace detail_rewards_route
 
 std::string RewardsRoute::rivalName(const std::string& icon) const {
-    for (size_t i = 0; i < RivalIcons.size() && i < RivalNames.size(); ++i)
-        if (RivalIcons[i] == icon) return RivalNames[i];
-    return detail_rewards_route::kFallbackName;
+    const RivalRoster* roster = RivalRoster::of(find("RivalRoster"));
+    std::string name = roster ? roster->nameOf(icon) : std::string();
+    return name.empty() ? detail_rewards_route::kFallbackName : name;
 }
 
 void RewardsRoute::Rewards() {
@@ -38,8 +39,6 @@ void RewardsRoute::Rewards() {
 void RewardsRoute::checkLayout(std::vector<std::string>& problems) const {
     if (!Controller || !Controller->behaviour<MakeupDressup_Script>())
         problems.push_back("RewardsRoute: Controller has no MakeupDressup_Script");
-    if (RivalIcons.size() != RivalNames.size())
-        problems.push_back("RewardsRoute: RivalIcons and RivalNames differ in length");
     if (!engine::buttonOf(object())) problems.push_back("RewardsRoute: its object has no button");
 }
 
@@ -47,9 +46,8 @@ void registerRewardsRoute(engine::Registry& registry) {
     using T = RewardsRoute;
     registry.type<T>("RewardsRoute")
         .field("Controller", &T::Controller)
-        .field("RivalIcons", &T::RivalIcons)
-        .field("RivalNames", &T::RivalNames)
         .handler("Rewards", &T::Rewards)
+        .needs({"RivalRoster"})
         .check(&T::checkLayout);
 }
 

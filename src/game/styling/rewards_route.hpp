@@ -9,12 +9,11 @@ namespace engine { class Registry; }
 namespace game {
 
 /// The rewards control of the judging: hands the contest's totals and the
-/// rival's display name to the result screen and opens it.
+/// rival's display name (from the scene's RivalRoster) to the result screen
+/// and opens it.
 class RewardsRoute : public GameBehaviour {
 public:
     Object* Controller = nullptr;         ///< the styling controller (its judged totals)
-    std::vector<std::string> RivalIcons;  ///< rival portrait sprite names ...
-    std::vector<std::string> RivalNames;  ///< ... and the display name of each, same order
 
     void Rewards();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 
 #include "engine/services/log.hpp"
 
@@ -58,6 +59,68 @@ TEST(PrefsStore, OtherTypeReadsAsMissing) {
     f.prefs->setInt("SoundState", 1);
     EXPECT_EQ(f.prefs->getInt("SoundState"), 1);
     EXPECT_EQ(f.prefs->getString("SoundState"), "");
+}
+
+TEST(PrefsStore, ATextUnderAnIntegerKeyReadsAsItsNumberOrIsReportedOnce) {
+    struct Case {
+        const char* text;
+        int32_t reads;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"12", 12, false},          {"-7", -7, false},   {"2147483647", INT32_MAX, false},
+        {"2147483648", 0, true},    {"12abc", 0, true},  {" 12", 0, true},
+        {"", 0, true},              {"1.5", 0, true},    {"on", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        Fixture f({{"GemsTotal", PrefValue(std::string(c.text))}});
+        EXPECT_EQ(f.prefs->getInt("GemsTotal"), c.reads);
+        EXPECT_EQ(f.prefs->getInt("GemsTotal"), c.reads); // read again: no second line
+        const auto lines = f.log.takeNew();
+        ASSERT_EQ(lines.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_NE(lines[0].find("\"GemsTotal\""), std::string::npos) << lines[0];
+            EXPECT_NE(lines[0].find(std::string("\"") + c.text + "\""), std::string::npos) << lines[0];
+        }
+    }
+    // A payment on top of "12" counts from 12.
+    Fixture f({{"GemsTotal", PrefValue(std::string("12"))}});
+    f.prefs->setInt("GemsTotal", f.prefs->getInt("GemsTotal") + 100);
+    f.prefs->commit();
+    EXPECT_EQ(f.backend->stored.at("GemsTotal"), PrefValue(int32_t{112}));
+}
+
+TEST(PrefsStore, ABackendThatStartedAfreshGetsEverythingAgain) {
+    struct AfreshOnce : MemoryPrefsBackend {
+        bool afresh = false;
+        bool write(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes) override {
+            if (armed) {
+                armed = false;
+                stored.clear(); // the damaged store went; this one is empty
+                afresh = true;
+                ++writeCalls;
+                return false;
+            }
+            return MemoryPrefsBackend::write(changes);
+        }
+        bool takeStartedAfresh() override { return std::exchange(afresh, false); }
+        bool armed = false;
+    };
+    auto owner = std::make_unique<AfreshOnce>();
+    AfreshOnce* b = owner.get();
+    b->stored = {{"GemsTotal", PrefValue(int32_t{300})}, {"InputName", PrefValue(std::string("Maya"))}};
+    Log log;
+    Prefs prefs(std::move(owner), &log);
+    b->armed = true;
+    prefs.setInt("KeyVal", 1);
+    prefs.commit();
+    EXPECT_FALSE(prefs.failing());
+    EXPECT_FALSE(prefs.hasPending());
+    EXPECT_EQ(b->stored.size(), 3u);
+    EXPECT_EQ(b->stored.at("GemsTotal"), PrefValue(int32_t{300}));
+    EXPECT_EQ(b->stored.at("KeyVal"), PrefValue(int32_t{1}));
+    EXPECT_TRUE(log.takeNew().empty()); // the backend says what happened, once
 }
 
 TEST(PrefsStore, KeysAreComparedExactly) {

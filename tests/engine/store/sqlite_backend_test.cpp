@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "engine/services/log.hpp"
 #include "engine/store/store_test_util.hpp"
@@ -526,7 +527,8 @@ TEST(SqlitePrefs, ReadOnlyDirectoryKeepsValuesReadable) {
 
 TEST(SqlitePrefs, FullDiskKeepsChangesPendingAndWritesAllOrNothing) {
     TempDir tmp;
-    auto backendOwner = std::make_unique<SqlitePrefsBackend>(tmp.path() / "prefs.sqlite");
+    double now = 10;
+    auto backendOwner = std::make_unique<SqlitePrefsBackend>(tmp.path() / "prefs.sqlite", [&now] { return now; });
     SqlitePrefsBackend* backend = backendOwner.get();
     ASSERT_EQ(backend->open(), SqlitePrefsBackend::OpenStatus::ok);
     Log log;
@@ -556,7 +558,9 @@ TEST(SqlitePrefs, FullDiskKeepsChangesPendingAndWritesAllOrNothing) {
         EXPECT_EQ(stored.size(), 1u);
         EXPECT_EQ(stored.count("a_small"), 0u);
     }
-    // The disk has room again (a new connection has no page limit).
+    // The disk has room again (a new connection has no page limit); the
+    // store is tried again once the retry spacing has passed.
+    now += SqlitePrefsBackend::kRetrySeconds;
     prefs.commit();
     EXPECT_FALSE(prefs.failing());
     EXPECT_FALSE(prefs.hasPending());
@@ -576,6 +580,224 @@ TEST(SqlitePrefs, EmptyFileIsAFreshStore) {
     prefs->setInt("a", 1);
     prefs->commit();
     EXPECT_FALSE(prefs->failing());
+}
+
+// ---- damage found after the store was opened ----
+
+/// Overwrites page `page` (from 1) of the store's main file with garbage, then
+/// lets another connection commit, so the open connection drops its cached
+/// pages and reads the damaged one from the file at its next transaction.
+void damagePageUnderneath(const fs::path& file, sqlite3* open, int page) {
+    ASSERT_EQ(sqlite3_exec(open, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(std::streamoff(page - 1) * 4096);
+        const std::string garbage(4096, '\xa5');
+        f.write(garbage.data(), std::streamsize(garbage.size()));
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "PRAGMA user_version=1", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+}
+
+TEST(SqlitePrefs, StoreDamagedInItsFirstPageIsMovedAside) {
+    // Found by ./dev fuzz: its catalogue reads empty, so it looked like a fresh
+    // file, and every write then failed as "malformed" for good.
+    TempDir tmp;
+    const std::string bytes = readFile(fs::path(RUNWAY_TESTS_DIR) / "fuzz_regressions" / "prefs_store" / "malformed-first-page");
+    ASSERT_FALSE(bytes.empty());
+    writeFile(tmp.path() / "prefs.sqlite", bytes);
+    expectMovedAsideAndFresh(tmp.path(), bytes);
+}
+
+TEST(SqlitePrefs, StoreDamagedAtAWriteIsReplacedKeepingThisRunsProgress) {
+    TempDir tmp;
+    const fs::path file = tmp.path() / "prefs.sqlite";
+    auto owner = std::make_unique<SqlitePrefsBackend>(file);
+    SqlitePrefsBackend* backend = owner.get();
+    ASSERT_EQ(backend->open(), SqlitePrefsBackend::OpenStatus::ok);
+    Log log;
+    backend->setLog(&log);
+    Prefs prefs(std::move(owner), &log);
+    prefs.setInt("GemsTotal", 300);
+    prefs.setString("InputName", "Maya");
+    engine::Look look;
+    look.takenAt = "2026-01-01T12:00:00";
+    look.mode = "Mode1";
+    look.outcome = "win";
+    look.items = {"Dress3"};
+    const int64_t lookId = prefs.addLook(look);
+    prefs.commit();
+    ASSERT_FALSE(prefs.failing());
+    damagePageUnderneath(file, backend->handle(), 2); // the table's page
+
+    prefs.setInt("GemsTotal", 450);
+    prefs.commit();
+    EXPECT_FALSE(prefs.failing());
+    EXPECT_FALSE(prefs.hasPending());
+    const auto lines = log.takeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("damaged"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("moved it to"), std::string::npos) << lines[0];
+    ASSERT_EQ(brokenFiles(tmp.path()).size(), 1u);
+
+    // The fresh store holds everything of the run, the values written before
+    // the damage too, and later commits go on working.
+    prefs.setInt("KeyVal", 2);
+    prefs.commit();
+    EXPECT_TRUE(log.takeNew().empty());
+    Log log2;
+    std::string message;
+    auto again = openPrefs(tmp.path(), &log2, &message);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(again->getInt("GemsTotal"), 450);
+    EXPECT_EQ(again->getString("InputName"), "Maya");
+    EXPECT_EQ(again->getInt("KeyVal"), 2);
+    ASSERT_EQ(again->looks().size(), 1u);
+    EXPECT_EQ(again->looks()[0].id, lookId);
+    EXPECT_EQ(again->looks()[0].items, std::vector<std::string>{"Dress3"});
+}
+
+TEST(SqlitePrefs, StoreDamagedAtTheFirstReadKeepsWhatWasRead) {
+    TempDir tmp;
+    const fs::path file = tmp.path() / "prefs.sqlite";
+    {
+        auto prefs = openPrefs(tmp.path(), nullptr);
+        for (int i = 0; i < 400; ++i) prefs->setString("key" + std::to_string(1000 + i), std::string(100, 'x'));
+        engine::Look look;
+        look.mode = "Mode2";
+        look.outcome = "loss";
+        prefs->addLook(look);
+        prefs->commit();
+    }
+    auto owner = std::make_unique<SqlitePrefsBackend>(file);
+    SqlitePrefsBackend* backend = owner.get();
+    ASSERT_EQ(backend->open(), SqlitePrefsBackend::OpenStatus::ok);
+    // A leaf page in the middle of the table: the rows before it read.
+    const int pages = int(fs::file_size(file) / 4096);
+    ASSERT_GT(pages, 6);
+    damagePageUnderneath(file, backend->handle(), pages / 2);
+    Log log;
+    backend->setLog(&log);
+    auto prefs = std::make_unique<Prefs>(std::move(owner), &log);
+    const size_t read = prefs->all().size();
+    EXPECT_GT(read, 0u);
+    EXPECT_LT(read, 400u);
+    const auto lines = log.takeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("moved it to"), std::string::npos) << lines[0];
+    EXPECT_EQ(brokenFiles(tmp.path()).size(), 1u);
+    prefs->setInt("GemsTotal", 5);
+    prefs->commit();
+    EXPECT_FALSE(prefs->failing());
+    prefs.reset();
+    auto again = openPrefs(tmp.path(), nullptr);
+    ASSERT_EQ(again->looks().size(), 1u); // its looks were read before it went
+    EXPECT_EQ(again->looks()[0].mode, "Mode2");
+    EXPECT_EQ(again->all().size(), read + 1);
+    EXPECT_EQ(again->getInt("GemsTotal"), 5);
+    for (const auto& [key, value] : again->all())
+        if (key != "GemsTotal") EXPECT_EQ(std::get<std::string>(value), std::string(100, 'x')) << key;
+}
+
+TEST(SqlitePrefs, AFailedCommitIsRetriedAboutOnceASecond) {
+    TempDir tmp;
+    double now = 10;
+    int opens = 0;
+    auto owner = std::make_unique<SqlitePrefsBackend>(tmp.path() / "prefs.sqlite", [&] { return now; });
+    SqlitePrefsBackend* backend = owner.get();
+    ASSERT_EQ(backend->open(), SqlitePrefsBackend::OpenStatus::ok);
+    Log log;
+    Prefs prefs(std::move(owner), &log);
+    prefs.setInt("before", 1);
+    prefs.commit();
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(backend->handle(), "PRAGMA page_count", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    const std::string limit = "PRAGMA max_page_count=" + std::to_string(sqlite3_column_int(s, 0));
+    sqlite3_finalize(s);
+    ASSERT_EQ(sqlite3_exec(backend->handle(), limit.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    prefs.setString("big", std::string(200000, 'g'));
+    prefs.commit();
+    ASSERT_TRUE(prefs.failing());
+    // Frames within the second do not reopen the store (a reopened connection
+    // has no page limit, so a retry would succeed at once).
+    for (int frame = 0; frame < 50; ++frame) {
+        now += 1.0 / 60;
+        prefs.setInt("frame", frame);
+        prefs.commit();
+        if (backend->isOpen()) ++opens;
+    }
+    EXPECT_EQ(opens, 0);
+    EXPECT_TRUE(prefs.failing());
+    EXPECT_EQ(log.takeNew().size(), 1u);
+    now += SqlitePrefsBackend::kRetrySeconds;
+    prefs.commit();
+    EXPECT_FALSE(prefs.failing());
+    EXPECT_FALSE(prefs.hasPending());
+}
+
+TEST(SqlitePrefs, TheLastCommitAtExitSkipsTheRetryWait) {
+    TempDir tmp;
+    double now = 10;
+    {
+        auto owner = std::make_unique<SqlitePrefsBackend>(tmp.path() / "prefs.sqlite", [&] { return now; });
+        SqlitePrefsBackend* backend = owner.get();
+        ASSERT_EQ(backend->open(), SqlitePrefsBackend::OpenStatus::ok);
+        Prefs prefs(std::move(owner), nullptr);
+        prefs.setInt("before", 1);
+        prefs.commit();
+        ASSERT_EQ(sqlite3_exec(backend->handle(), "PRAGMA max_page_count=1", nullptr, nullptr, nullptr), SQLITE_OK);
+        prefs.setString("big", std::string(200000, 'g'));
+        prefs.commit();
+        ASSERT_TRUE(prefs.failing());
+        prefs.setInt("GemsTotal", 77); // the disk has room again as the game ends
+    }
+    auto again = openPrefs(tmp.path(), nullptr);
+    EXPECT_EQ(again->getInt("GemsTotal"), 77);
+    EXPECT_EQ(again->getString("big").size(), 200000u);
+}
+
+TEST(SqlitePrefs, IntegerRowsHoldingSomethingElseAreReportedByKey) {
+    struct Case {
+        const char* row;      // VALUES of an INSERT into prefs
+        const char* key;
+        std::optional<int32_t> reads; // nullopt: read as missing
+        const char* logged;   // what the line names, or "" for no line
+    };
+    const Case cases[] = {
+        {"('GemsTotal', 0, '12', NULL)", "GemsTotal", 12, ""},
+        {"('GemsTotal', 0, '-40', NULL)", "GemsTotal", -40, ""},
+        {"('GemsTotal', 0, '99999999999', NULL)", "GemsTotal", INT32_MAX, "out of range"},
+        {"('GemsTotal', 0, NULL, NULL)", "GemsTotal", std::nullopt, "NULL"},
+        {"('GemsTotal', 0, 'twelve', NULL)", "GemsTotal", std::nullopt, "\"twelve\""},
+        {"('GemsTotal', 0, '12abc', NULL)", "GemsTotal", std::nullopt, "\"12abc\""},
+        {"('GemsTotal', 0, 2.5, NULL)", "GemsTotal", std::nullopt, "2.5"},
+        {"('GemsTotal', 0, x'0102', NULL)", "GemsTotal", std::nullopt, "blob"},
+        {"('Day', 7, 3, NULL)", "Day", std::nullopt, "unknown type (7)"},
+        {"('Day', 'int', 3, NULL)", "Day", std::nullopt, "unknown type (the text \"int\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        TempDir tmp;
+        openPrefs(tmp.path(), nullptr).reset();
+        rawSql(tmp.path() / "prefs.sqlite", std::string("INSERT INTO prefs VALUES") + c.row +
+                                                 ", ('Fine', 0, 5, NULL);");
+        Log log;
+        auto prefs = openPrefs(tmp.path(), &log);
+        EXPECT_EQ(prefs->getInt("Fine"), 5);
+        EXPECT_EQ(prefs->hasKey(c.key), c.reads.has_value());
+        EXPECT_EQ(prefs->getInt(c.key), c.reads.value_or(0));
+        const auto lines = log.takeNew();
+        if (*c.logged == 0) {
+            EXPECT_TRUE(lines.empty()) << lines[0];
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(std::string("\"") + c.key + "\""), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+    }
 }
 
 // ---- data directory ----

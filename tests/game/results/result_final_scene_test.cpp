@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "engine/store/prefs.hpp"
 #include "game/core/keys.hpp"
 #include "game/game_fixture.hpp"
+#include "game/results/owed_prizes.hpp"
 #include "game/results/result_final_scene.hpp"
 
 namespace {
@@ -126,6 +129,64 @@ TEST(ResultScreen, QuickPressesEachHideTheirOwnKey) {
     EXPECT_EQ(f.screen->BoxNo, 3);
     EXPECT_EQ(f.e().prefs().getInt(game::keys::GemsTotal),
               100 + f.screen->GemsNo + f.chestReward(0) + f.chestReward(1) + f.chestReward(2));
+}
+
+/// What a run that stops after this frame leaves in the store, started again.
+int32_t gemsAtNextStart(const engine::Prefs& now, engine::Log& log, int32_t* keys = nullptr) {
+    auto backend = std::make_unique<engine::MemoryPrefsBackend>();
+    backend->stored = now.all();
+    engine::Prefs next(std::move(backend), &log);
+    game::owed_prizes::settle(next, &log);
+    if (keys) *keys = next.getInt(game::keys::KeyVal);
+    EXPECT_EQ(next.getInt(game::keys::ChestGemsOwed), 0);
+    return next.getInt(game::keys::GemsTotal);
+}
+
+TEST(ResultScreen, AChestsKeyAndPrizeAreKeptTogetherWhenTheGameStopsMidOpening) {
+    ResultFixture f;
+    f.openRoom();
+    const int before = f.e().prefs().getInt(game::keys::GemsTotal);
+    const int prize = f.chestReward(4);
+    ASSERT_EQ(f.e().click(f.path("/ChestRoomm/TreasurePanel/Chest5/ChestBtn")), "");
+    f.frames(1);
+    // The key is spent at the press and the gems come later, as on screen ...
+    EXPECT_EQ(f.e().prefs().getInt(game::keys::KeyVal), 2);
+    EXPECT_EQ(f.e().prefs().getInt(game::keys::GemsTotal), before);
+    // ... but a game stopped at any moment in between gets the prize at its next start.
+    for (int second = 0; second <= 3; ++second) {
+        SCOPED_TRACE("stopped " + std::to_string(second) + " s after the press");
+        if (second > 0) f.advance(1.0);
+        ASSERT_EQ(f.screen->BoxNo, 0);
+        int32_t keys = -1;
+        EXPECT_EQ(gemsAtNextStart(f.e().prefs(), f.log, &keys), before + prize);
+        EXPECT_EQ(keys, 2);
+    }
+    const auto lines = f.log.takeNew();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find("paid " + std::to_string(prize) + " gems owed") != std::string::npos;
+    }));
+    // Paid on screen (3.1 s after the press), the prize is owed no more: it is never paid twice.
+    f.advance(0.5);
+    ASSERT_EQ(f.screen->BoxNo, 1);
+    EXPECT_EQ(f.e().prefs().getInt(game::keys::GemsTotal), before + prize);
+    EXPECT_EQ(f.e().prefs().getInt(game::keys::ChestGemsOwed), 0);
+    EXPECT_EQ(gemsAtNextStart(f.e().prefs(), f.log), before + prize);
+}
+
+TEST(ResultScreen, QuickChestsOweEachPrizeUntilItLands) {
+    ResultFixture f;
+    f.openRoom();
+    const int before = f.e().prefs().getInt(game::keys::GemsTotal);
+    ASSERT_EQ(f.e().click(f.path("/ChestRoomm/TreasurePanel/Chest1/ChestBtn")), "");
+    f.advance(0.2);
+    ASSERT_EQ(f.e().click(f.path("/ChestRoomm/TreasurePanel/Chest2/ChestBtn")), "");
+    f.frames(1);
+    EXPECT_EQ(f.e().prefs().getInt(game::keys::ChestGemsOwed), f.chestReward(0) + f.chestReward(1));
+    // The first has landed, the second not yet.
+    for (int frame = 0; frame < 600 && f.screen->BoxNo == 0; ++frame) f.frames(1);
+    ASSERT_EQ(f.screen->BoxNo, 1);
+    EXPECT_EQ(f.e().prefs().getInt(game::keys::ChestGemsOwed), f.chestReward(1));
+    EXPECT_EQ(gemsAtNextStart(f.e().prefs(), f.log), before + f.chestReward(0) + f.chestReward(1));
 }
 
 TEST(ResultScreen, TooShortARewardListStillEndsTheRoom) {

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/registry.hpp"
+#include "engine/resources.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/keys.hpp"
+#include "game/results/result_final_scene.hpp"
 #include "game/prematch/carousel/snap_controller.hpp"
 #include "game/prematch/profile/name_field.hpp"
 #include "game/presentation/drag_selection.hpp"
@@ -129,6 +131,7 @@ void ProfileScreen::checkLayout(std::vector<std::string>& problems) const {
 
 void ProfileButton::start() {
     applyStoredMusicVolume(engine());
+    showPlayer();
     Object* offer = child(object(), 0);
     if (prefs().hasKey(keys::ProfileOffered)) {
         hide(offer);
@@ -136,6 +139,16 @@ void ProfileButton::start() {
     }
     prefs().setInt(keys::ProfileOffered, 1);
     show(offer);
+}
+
+void ProfileButton::showPlayer() {
+    // The stored portrait over the button's own icon, the name under it.
+    const std::string portrait = prefs().getString(keys::UserIcon);
+    Sprite s = portrait.empty() ? nullptr : engine().resources().loadByPath("BGs_Folder/IconsAvatar/" + portrait);
+    Object* shown = child(object(), 1);
+    if (auto* im = engine::imageOf(shown); im && s) im->sprite = s;
+    engine::setActive(shown, s != nullptr);
+    setText(child(object(), 2), ResultFinal_Scene::shortName(prefs().getString(keys::InputName)));
 }
 
 Sequence ProfileButton::Open() {
@@ -147,6 +160,8 @@ Sequence ProfileButton::Open() {
 void ProfileButton::checkLayout(std::vector<std::string>& problems) const {
     if (!engine::buttonOf(object())) problems.push_back("the profile button has no button");
     if (!child(object(), 0)) problems.push_back("the profile button has no offer bubble (child 0)");
+    if (!engine::imageOf(child(object(), 1))) problems.push_back("the profile button has no portrait image (child 1)");
+    if (!engine::textOf(child(object(), 2))) problems.push_back("the profile button has no name text (child 2)");
 }
 
 void registerProfileScreen(engine::Registry& registry) {

@@ -46,9 +46,12 @@ private:
 
 /// The menu's profile button: opens the profile, applies the stored music
 /// volume, and on the very first start shows its offer bubble (child "Offer").
+/// The menu's profile button: child 0 the first-start offer, child 1 the
+/// player's stored portrait, child 2 her name.
 class ProfileButton : public GameBehaviour {
 public:
     void start() override;
+    void showPlayer();
     Sequence Open();
     void checkLayout(std::vector<std::string>& problems) const;
 };

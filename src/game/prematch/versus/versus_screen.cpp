@@ -1,10 +1,13 @@
 #include "game/prematch/versus/versus_screen.hpp"
 
 #include "engine/registry.hpp"
+#include "engine/resources.hpp"
 #include "engine/services/random.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
+#include "game/core/rival_roster.hpp"
+#include "game/results/result_final_scene.hpp"
 #include "game/presentation/particles_script.hpp"
 #include "game/presentation/blink_animation.hpp"
 #include "game/core/scenes.hpp"
@@ -12,6 +15,7 @@
 namespace game {
 
 namespace detail_selection_screen {
+constexpr const char* kAvatarPath = "BGs_Folder/IconsAvatar/";
 BlinkAnimation* blinkOf(Object* o) { return o ? o->behaviour<BlinkAnimation>() : nullptr; }
 void switchOn(Object* o) {
     if (auto* b = blinkOf(o)) b->setEnabled(true);
@@ -25,10 +29,25 @@ std::string spriteName(Object* o) {
 }
 } // namespace detail_selection_screen
 
+void Selection_Script::showPlayer() {
+    Object* icon = find("NewUserIcon");
+    const std::string portrait = prefs().getString(keys::UserIcon);
+    Sprite s = portrait.empty() ? nullptr : engine().resources().loadByPath(std::string(detail_selection_screen::kAvatarPath) + portrait);
+    engine::setSprite(icon, s ? s : UserSilhouette);
+    setText(child(icon, 1), ResultFinal_Scene::shortName(prefs().getString(keys::InputName)));
+}
+
+void Selection_Script::showRivalName() {
+    const RivalRoster* roster = RivalRoster::of(find("RivalRoster"));
+    const std::string name = roster ? roster->nameOf(prefs().getString(keys::RandomCharIcon)) : std::string();
+    if (!name.empty()) setText(child(find("NewRandomIcon"), 1), name);
+}
+
 Sequence Selection_Script::opening() {
     namespace d = detail_selection_screen;
     engine().multiTouch = false;
     Gems(engine()).showOnCounters();
+    showPlayer();
     co_await wait(0.3);
 
     d::switchOn(find("ModeSelected"));
@@ -73,6 +92,7 @@ Sequence Selection_Script::RandomChar_fun() {
     Object* rival = find("NewRandomIcon");
     prefs().setString(keys::RandomCharIcon, d::spriteName(rival));
     d::removeBlink(engine(), rival);
+    showRivalName();
     co_await wait(0.4);
 
     moveLocal(find("StartGame"), {0, -9.28f, 0}, 0.3f).ease(Ease::BackOut);
@@ -167,10 +187,11 @@ void registerVersusScreen(engine::Registry& registry) {
         .field("GemsBar", &T::GemsBar)
         .field("BarCanvas", &T::BarCanvas)
         .field("ModeSprite", &T::ModeSprite)
+        .field("UserSilhouette", &T::UserSilhouette)
         .handler("RandomChar_fun", &T::RandomChar_fun)
         .handler("sbtn", &T::sbtn)
         .handler("Back_Btn", &T::Back_Btn)
-        .needs({"ModeSelected", "NewUserIcon", "NewRandomIcon", "Connecting", "Vs", "RandomSound", "StartGame", "VsIntro", "Button_Sound", "BackBtn"})
+        .needs({"ModeSelected", "NewUserIcon", "NewRandomIcon", "Connecting", "Vs", "RandomSound", "StartGame", "VsIntro", "Button_Sound", "BackBtn", "RivalRoster"})
         .check(&T::checkLayout);
 }
 

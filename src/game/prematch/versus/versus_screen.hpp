@@ -14,6 +14,7 @@ public:
     Object* GemsBar = nullptr;         ///< child 0 the gem icon, child 1 the count text
     Object* BarCanvas = nullptr;       ///< carried by the scene, unused
     std::vector<Sprite> ModeSprite;    ///< one emblem per mode, named after it
+    Sprite UserSilhouette = nullptr;   ///< the player's icon while she has no stored portrait
 
     void start() override { startSequence(opening()); }
 
@@ -25,6 +26,12 @@ public:
     Sequence Back_Btn();
 
     void checkLayout(std::vector<std::string>& problems) const;
+
+    /// The player's stored portrait ("UserIcon") and name ("InputName") on
+    /// her icon; the silhouette and an empty name without them.
+    void showPlayer();
+    /// The rival's name under her icon, as the result screen will give it.
+    void showRivalName();
 
 private:
     Sequence opening();
