@@ -501,9 +501,30 @@ void Runner::cmdCall(const Args& a, Out& out) {
     const auto overloads = b->type()->handlersNamed(a[2]);
     if (overloads.empty()) runner_support::fail(echoWord(a[1]) + " has no handler " + echo(a[2]));
     const size_t n = a.size() - 3;
+    auto convert = [&](const engine::HandlerInfo& h) {
+        engine::ValueList args;
+        for (size_t i = 0; i < n; ++i)
+            args.push_back(convertArg(a[3 + i], h.params[i].type,
+                                      "argument " + std::to_string(i + 1) + " (" + h.params[i].name + ") of " + a[1] + "." + a[2]));
+        return args;
+    };
+    // As a scene binds: the first overload of that length whose parameter
+    // types the words fit; when none fits, the first of that length reports
+    // the mismatch.
     const engine::HandlerInfo* h = nullptr;
-    for (auto* cand : overloads)
-        if (cand->params.size() == n) { h = cand; break; }
+    const engine::HandlerInfo* first = nullptr;
+    engine::ValueList args;
+    for (auto* cand : overloads) {
+        if (cand->params.size() != n) continue;
+        if (!first) first = cand;
+        try {
+            args = convert(*cand);
+            h = cand;
+            break;
+        } catch (const runner_support::CommandError&) {
+        }
+    }
+    if (!h && first) args = convert(*first); // fails with the first one's complaint
     if (!h) {
         std::string counts;
         for (size_t i = 0; i < overloads.size(); ++i)
@@ -512,10 +533,6 @@ void Runner::cmdCall(const Args& a, Out& out) {
                             (overloads.size() == 1 && overloads[0]->params.size() == 1 ? "" : "s") + ", got " +
                             std::to_string(n));
     }
-    engine::ValueList args;
-    for (size_t i = 0; i < n; ++i)
-        args.push_back(convertArg(a[3 + i], h->params[i].type,
-                                  "argument " + std::to_string(i + 1) + " (" + h->params[i].name + ") of " + a[1] + "." + a[2]));
     h->invoke(*b, args);
     out.push_back("ok");
 }

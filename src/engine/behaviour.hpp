@@ -82,7 +82,6 @@ private:
     /// The running sequence started with that id (null: ended or stopped).
     Sequence::Handle sequenceWithId(uint64_t id);
     void stopSequence(uint64_t id);
-    friend class SceneLoader;
     friend class Object;
     void sweep();
     Engine* engine_ = nullptr;

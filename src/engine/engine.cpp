@@ -227,13 +227,18 @@ Object* Engine::create(std::string name, Object* parent) {
     return s->create(std::move(name), parent);
 }
 
+Behaviour& Engine::attach(Object& o, std::unique_ptr<Behaviour> b, const TypeInfo* type) {
+    b->type_ = type;
+    b->object_ = &o;
+    b->engine_ = this;
+    Behaviour& raw = *b;
+    o.behaviours_.push_back(std::move(b));
+    return raw;
+}
+
 Behaviour* Engine::addBehaviour(Object* o, const TypeInfo& type) {
     if (!o || o->destroyed()) return nullptr;
-    auto b = type.create();
-    b->type_ = &type;
-    b->object_ = o;
-    Behaviour* raw = b.get();
-    o->behaviours_.push_back(std::move(b));
+    Behaviour* raw = &attach(*o, type.create(), &type);
     registerBehaviour(raw);
     raw->awake();
     return raw;

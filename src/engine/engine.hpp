@@ -12,6 +12,7 @@
 #include "engine/object.hpp"
 #include "engine/registry.hpp"
 #include "engine/scene.hpp"
+#include "engine/scene_host.hpp"
 #include "engine/sequence.hpp"
 #include "engine/signal.hpp"
 #include "engine/tween/tweens.hpp"
@@ -73,12 +74,17 @@ struct LoadRecord {
 
 /// The engine: scenes, behaviours, timed sequences, tweens, input and the
 /// frame loop. One per process (tests may make several).
-class Engine {
+class Engine : public SceneHost {
 public:
     Engine(Registry& registry, Resources& resources, Services services = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
+
+    // What the scene loader builds with (SceneHost).
+    Behaviour& attach(Object& o, std::unique_ptr<Behaviour> b, const TypeInfo* type) override;
+    Tweens& sceneTweens() override { return tweens_; }
+    void playOnLoad(Object* o) override { playAudio(o); }
 
     Registry& registry() { return registry_; }
     Resources& resources() { return resources_; }

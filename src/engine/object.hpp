@@ -98,7 +98,6 @@ public:
 private:
     friend class Scene;
     friend class Engine;
-    friend class SceneLoader;
     static bool isDead(const Behaviour& b);
     void stopSequencesBelow();
     void componentsChanged();

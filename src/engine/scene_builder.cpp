@@ -12,7 +12,6 @@
 #include "engine/registry.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene.hpp"
-#include "engine/scene_loader.hpp"
 
 namespace engine {
 namespace detail_loader {
@@ -408,15 +407,12 @@ void Builder::behaviours(Object& o, DataNode v, const std::string& where) {
         const std::string typeName = str(bj["type"], where, "type");
         const TypeInfo* type = registry_.find(typeName);
         if (!type) fail(where, "unknown behaviour type \"" + typeName + "\"");
-        auto b = type->create();
-        setType(*b, type, &o);
-        if (auto x = bj["enabled"]; x.present()) b->setEnabled(boolean(x, where, "enabled"));
-        Behaviour* raw = b.get();
+        Behaviour* raw = &host_.attach(o, type->create(), type);
+        if (auto x = bj["enabled"]; x.present()) raw->setEnabled(boolean(x, where, "enabled"));
         if (const DataNode fields = bj["fields"]; fields.present()) {
             if (!fields.is_object()) fail(where, "\"fields\" of " + typeName + " must be an object");
             fields.forEachMember([&](const std::string& fname, DataNode fv) { field(o, *raw, *type, fname, fv, where); });
         }
-        addBehaviour(o, std::move(b));
     });
 }
 
@@ -448,10 +444,6 @@ void Builder::field(Object& o, Behaviour& raw, const TypeInfo& type, const std::
         f->set(raw, value(fv, f->type, &o, where, what, nullptr));
     }
 }
-
-void Builder::setType(Behaviour& b, const TypeInfo* t, Object* o) { SceneLoader::wire(b, t, o, &engine_); }
-
-void Builder::addBehaviour(Object& o, std::unique_ptr<Behaviour> b) { SceneLoader::adopt(o, std::move(b)); }
 
 Object* Builder::resolve(Object* owner, const std::string& path, const std::string& where, const std::string& what) {
     // ".", "./Child/#0", "../Sibling": relative to the owner; else from a root.

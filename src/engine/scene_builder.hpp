@@ -20,11 +20,11 @@
 namespace engine {
 
 class Behaviour;
-class Engine;
 class Object;
 class Registry;
 class Resources;
 class Scene;
+class SceneHost;
 struct TypeDesc;
 struct TypeInfo;
 
@@ -59,8 +59,8 @@ using Entries = std::vector<Entry>;
 /// file order, then the references once every object exists, then the tweens.
 class Builder {
 public:
-    Builder(Engine& e, Registry& r, Resources& res, std::string file, Scene& scene, std::map<std::string, json>& prefabs)
-        : engine_(e), registry_(r), resources_(res), file_(std::move(file)), scene_(scene), prefabs_(prefabs) {}
+    Builder(SceneHost& host, Registry& r, Resources& res, std::string file, Scene& scene, std::map<std::string, json>& prefabs)
+        : host_(host), registry_(r), resources_(res), file_(std::move(file)), scene_(scene), prefabs_(prefabs) {}
     /// Builds the whole file into the scene; throws LoadError naming the fault.
     void buildRoot(const json& docJson);
     /// The fields set, the tweens started and the audio sources to start once
@@ -124,8 +124,6 @@ private:
     void behaviours(Object& o, DataNode v, const std::string& where);
     void field(Object& o, Behaviour& raw, const TypeInfo& type, const std::string& fname, DataNode fv,
                const std::string& where);
-    void setType(Behaviour& b, const TypeInfo* t, Object* o);
-    void addBehaviour(Object& o, std::unique_ptr<Behaviour> b);
     Object* resolve(Object* owner, const std::string& path, const std::string& where, const std::string& what);
     void resolveRefs();
     bool hasPendingBehaviour(Object& o, const TypeInfo& type);
@@ -135,7 +133,7 @@ private:
     struct BindingTarget { Object* owner; std::string where; std::string path; };
     struct BindingArgRef { Object* owner; std::string where; std::string path; size_t slot; };
 
-    Engine& engine_;
+    SceneHost& host_;
     Registry& registry_;
     Resources& resources_;
     std::string file_;

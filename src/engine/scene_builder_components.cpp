@@ -4,10 +4,10 @@
 #include <limits>
 #include <map>
 
-#include "engine/engine.hpp"
 #include "engine/registry.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_builder.hpp"
+#include "engine/scene_host.hpp"
 #include "engine/tween/tweens.hpp"
 
 namespace engine {
@@ -258,7 +258,7 @@ void Builder::buildTween(const PendingTween& t) {
     // Scene tweens wait for play(id) unless they say otherwise.
     const DataNode paused = j["paused"];
     spec.paused = paused.present() ? boolean(paused, where, "paused") : id.present();
-    spec.start(engine_.tweens());
+    spec.start(host_.sceneTweens());
     record_.tweens.push_back(std::move(spec));
 }
 

@@ -7,11 +7,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/engine.hpp"
 #include "engine/object.hpp"
 #include "engine/regular_file.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_builder.hpp"
+#include "engine/scene_host.hpp"
 #include "engine/scene_template.hpp"
 
 namespace engine {
@@ -32,14 +32,6 @@ SceneLoader::SceneLoader(Registry& registry, Resources& resources)
       templates_(std::make_unique<TemplateCache>()) {}
 
 SceneLoader::~SceneLoader() = default;
-
-void SceneLoader::wire(Behaviour& b, const TypeInfo* t, Object* o, Engine* e) {
-    b.type_ = t;
-    b.object_ = o;
-    b.engine_ = e;
-}
-
-void SceneLoader::adopt(Object& o, std::unique_ptr<Behaviour> b) { o.behaviours_.push_back(std::move(b)); }
 
 std::filesystem::path SceneLoader::scenesDir() const { return resources_.assetsDir() / "scenes"; }
 
@@ -90,7 +82,7 @@ bool SceneLoader::compiled(const std::string& name) const {
     return it != templates_->byFile.end() && detail_scene_loader::readFile(path, text) && text == it->second.text;
 }
 
-bool SceneLoader::build(Engine& engine, const std::string& name, Scene& into, std::string& error) {
+bool SceneLoader::build(SceneHost& host, const std::string& name, Scene& into, std::string& error) {
     if (!detail_scene_loader::plainName(name)) {
         error = "bad scene name \"" + name + "\"";
         return false;
@@ -109,22 +101,22 @@ bool SceneLoader::build(Engine& engine, const std::string& name, Scene& into, st
     auto& cache = templates_->byFile;
     if (auto it = cache.find(file); it != cache.end() && it->second.text == text) {
         std::vector<Object*> playOnAwake;
-        it->second.scene.instantiate(engine, into, playOnAwake);
-        for (Object* o : playOnAwake) engine.playAudio(o);
+        it->second.scene.instantiate(host, into, playOnAwake);
+        for (Object* o : playOnAwake) host.playOnLoad(o);
         return true;
     }
     SceneTemplate compiled;
-    if (!buildJson(engine, text, file, into, error, &compiled)) return false;
+    if (!buildJson(host, text, file, into, error, &compiled)) return false;
     cache.insert_or_assign(file, TemplateCache::Compiled{std::move(text), std::move(compiled)});
     return true;
 }
 
-bool SceneLoader::buildFromText(Engine& engine, const std::string& text, const std::string& file, Scene& into,
+bool SceneLoader::buildFromText(SceneHost& host, const std::string& text, const std::string& file, Scene& into,
                                 std::string& error) {
-    return buildJson(engine, text, file, into, error, nullptr);
+    return buildJson(host, text, file, into, error, nullptr);
 }
 
-bool SceneLoader::buildJson(Engine& engine, const std::string& text, const std::string& file, Scene& into,
+bool SceneLoader::buildJson(SceneHost& host, const std::string& text, const std::string& file, Scene& into,
                             std::string& error, SceneTemplate* compiled) {
     detail_loader::json doc;
     try {
@@ -133,7 +125,7 @@ bool SceneLoader::buildJson(Engine& engine, const std::string& text, const std::
         error = file + ": not valid JSON: " + ex.what();
         return false;
     }
-    detail_loader::Builder b(engine, registry_, resources_, file, into, *prefabCache_);
+    detail_loader::Builder b(host, registry_, resources_, file, into, *prefabCache_);
     try {
         b.buildRoot(doc);
     } catch (const detail_loader::LoadError& e) {
@@ -144,7 +136,7 @@ bool SceneLoader::buildJson(Engine& engine, const std::string& text, const std::
         return false;
     }
     if (compiled) *compiled = SceneTemplate::capture(into, b.record_);
-    for (Object* o : b.record_.playOnAwake) engine.playAudio(o);
+    for (Object* o : b.record_.playOnAwake) host.playOnLoad(o);
     return true;
 }
 

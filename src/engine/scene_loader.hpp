@@ -7,13 +7,10 @@
 
 namespace engine {
 
-class Behaviour;
-class Engine;
-class Object;
 class Registry;
-struct TypeInfo;
 class Resources;
 class Scene;
+class SceneHost;
 class SceneTemplate;
 
 /// Builds scenes from JSON files in assets/scenes (prefabs in assets/prefabs).
@@ -33,12 +30,13 @@ public:
     SceneLoader(Registry& registry, Resources& resources);
     ~SceneLoader();
 
-    /// Builds the scene `name` into `into`; false with `error` set on failure.
-    /// Behaviours are created with their fields set; the engine registers them.
-    bool build(Engine& engine, const std::string& name, Scene& into, std::string& error);
+    /// Builds the scene `name` into `into` for `host` (the engine that will
+    /// run it); false with `error` set on failure. Behaviours are created with
+    /// their fields set; the engine registers them.
+    bool build(SceneHost& host, const std::string& name, Scene& into, std::string& error);
     /// Builds from a JSON text (tests); `file` names it in messages. Always
     /// reads the JSON (no template is kept).
-    bool buildFromText(Engine& engine, const std::string& text, const std::string& file, Scene& into, std::string& error);
+    bool buildFromText(SceneHost& host, const std::string& text, const std::string& file, Scene& into, std::string& error);
 
     /// Whether the next build of scene `name` instantiates its template: the
     /// file was built before and its text has not changed since.
@@ -53,15 +51,11 @@ public:
     /// The file of scene `name` in the first folder that has it; empty when none.
     std::filesystem::path sceneFile(const std::string& name) const;
 
-    /// Wiring used while building (behaviours get their type, object and engine).
-    static void wire(Behaviour& b, const TypeInfo* t, Object* o, Engine* e);
-    static void adopt(Object& o, std::unique_ptr<Behaviour> b);
-
 private:
     Registry& registry_;
     Resources& resources_;
     std::vector<std::filesystem::path> extraDirs_;
-    bool buildJson(Engine& engine, const std::string& text, const std::string& file, Scene& into, std::string& error,
+    bool buildJson(SceneHost& host, const std::string& text, const std::string& file, Scene& into, std::string& error,
                    SceneTemplate* compiled);
 
     struct PrefabCache;

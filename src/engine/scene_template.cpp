@@ -4,11 +4,10 @@
 #include <unordered_map>
 
 #include "engine/behaviour.hpp"
-#include "engine/engine.hpp"
 #include "engine/object.hpp"
 #include "engine/registry.hpp"
 #include "engine/scene.hpp"
-#include "engine/scene_loader.hpp"
+#include "engine/scene_host.hpp"
 
 namespace engine {
 
@@ -112,7 +111,7 @@ SceneTemplate SceneTemplate::capture(const Scene& scene, const BuildRecord& buil
     return t;
 }
 
-void SceneTemplate::instantiate(Engine& engine, Scene& into, std::vector<Object*>& playOnAwake) const {
+void SceneTemplate::instantiate(SceneHost& host, Scene& into, std::vector<Object*>& playOnAwake) const {
     namespace d = detail_scene_template;
     std::vector<Object*> made;
     made.reserve(objects_.size());
@@ -137,18 +136,16 @@ void SceneTemplate::instantiate(Engine& engine, Scene& into, std::vector<Object*
         auto fill = [&](Object*& p) { p = at(rec.refs[next++]); };
         d::forEachComponentRef(o, fill);
         for (const BehaviourRec& br : rec.behaviours) {
-            auto b = br.type->create();
-            SceneLoader::wire(*b, br.type, &o, &engine);
-            b->setEnabled(br.enabled);
+            Behaviour& b = host.attach(o, br.type->create(), br.type);
+            b.setEnabled(br.enabled);
             for (const auto& [f, value] : br.fields) {
                 Value v = value;
                 d::forEachRef(v, fill);
-                f->set(*b, v);
+                f->set(b, v);
             }
-            SceneLoader::adopt(o, std::move(b));
         }
     }
-    for (const TweenRec& t : tweens_) t.spec.start(engine.tweens(), at(t.target));
+    for (const TweenRec& t : tweens_) t.spec.start(host.sceneTweens(), at(t.target));
     for (int32_t i : playOnAwake_) playOnAwake.push_back(at(i));
 }
 

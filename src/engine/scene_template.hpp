@@ -14,9 +14,9 @@
 namespace engine {
 
 class Behaviour;
-class Engine;
 class Object;
 class Scene;
+class SceneHost;
 struct FieldInfo;
 struct TypeInfo;
 
@@ -62,7 +62,7 @@ public:
 
     /// Creates the objects, behaviours and tweens into the empty `into`;
     /// `playOnAwake` receives the audio sources to start.
-    void instantiate(Engine& engine, Scene& into, std::vector<Object*>& playOnAwake) const;
+    void instantiate(SceneHost& host, Scene& into, std::vector<Object*>& playOnAwake) const;
 
     size_t objectCount() const { return objects_.size(); }
 

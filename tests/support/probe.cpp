@@ -18,6 +18,8 @@ void Probe::awake() { say("awake"); }
 void Probe::start() { say("start"); }
 
 void Probe::bump() { bump(1); }
+void Probe::put(int n, float f) { say("put number " + std::to_string(n) + " " + std::to_string(f)); }
+void Probe::put(int n, std::string s) { say("put text " + std::to_string(n) + " [" + s + "]"); }
 void Probe::bump(int by) {
     count += by;
     say("count " + std::to_string(count));
@@ -88,6 +90,8 @@ void registerProbe(engine::Registry& registry) {
         .field("modes", &Probe::modes)
         .handler("bump", static_cast<void (Probe::*)()>(&Probe::bump))
         .handler("bump", static_cast<void (Probe::*)(int)>(&Probe::bump), {"by"})
+        .handler("put", static_cast<void (Probe::*)(int, float)>(&Probe::put), {"n", "f"})
+        .handler("put", static_cast<void (Probe::*)(int, std::string)>(&Probe::put), {"n", "s"})
         .handler("setSpeed", &Probe::setSpeed, {"speed"})
         .handler("setFlag", &Probe::setFlag, {"flag"})
         .handler("setLabel", &Probe::setLabel, {"label"})

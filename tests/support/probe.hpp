@@ -35,6 +35,9 @@ public:
 
     void bump();
     void bump(int by);
+    /// Two overloads of one length, told apart by their argument types.
+    void put(int n, float f);
+    void put(int n, std::string s);
     void setSpeed(float s);
     void setFlag(bool f);
     void setLabel(std::string s);

@@ -16,8 +16,9 @@ import json
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-PATH = os.path.join(ROOT, "assets", "scenes", "Result.json")
+import scene_json
+
+PATH = os.path.join(scene_json.SCENES, "Result.json")
 CTRL = "/ResultController"
 BEH = "ResultFinal_Scene"
 
@@ -28,7 +29,7 @@ GOLD = [0.98, 0.78, 0.25, 1]
 
 
 def text(t, size, color=PLUM, bold=True, order=0):
-    return {"text": t, "size": size, "color": color, "bold": bold, "order": order}
+    return scene_json.text(t, size, color=color, bold=bold, order=order)
 
 
 def sprite(name, order, **kw):
@@ -38,10 +39,7 @@ def sprite(name, order, **kw):
 
 
 def call(handler, target=CTRL, behaviour=BEH, args=None):
-    b = {"target": target, "behaviour": behaviour, "handler": handler}
-    if args is not None:
-        b["args"] = args
-    return b
+    return scene_json.call(target, behaviour, handler, args)
 
 
 # The bars sit below the top banner advert (the top 1.6 units of the screen).
@@ -232,28 +230,8 @@ def expands(v):
     return False
 
 
-def dump(v, indent=0):
-    pad = " " * indent
-    if isinstance(v, dict) and expands(v):
-        parts = [pad + " " + json.dumps(k) + ": " + dump(x, indent + 1).lstrip() for k, x in v.items()]
-        return pad + "{\n" + ",\n".join(parts) + "\n" + pad + "}"
-    if isinstance(v, list) and expands(v):
-        return pad + "[\n" + ",\n".join(dump(x, indent + 1) for x in v) + "\n" + pad + "]"
-    return pad + json.dumps(v, ensure_ascii=False)
-
-
 def main(argv):
-    out = dump(scene()) + "\n"
-    old = open(PATH, encoding="utf-8").read() if os.path.exists(PATH) else None
-    if "--check" in argv:
-        if old != out:
-            print("out of date: assets/scenes/Result.json")
-            return 1
-        return 0
-    if old != out:
-        with open(PATH, "w", encoding="utf-8") as f:
-            f.write(out)
-    return 0
+    return scene_json.write([(PATH, scene_json.dump(scene(), expands) + "\n")], "--check" in argv)
 
 
 if __name__ == "__main__":

@@ -16,8 +16,10 @@ import json
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCENES = os.path.join(ROOT, "assets", "scenes")
+import scene_json
+
+ROOT = scene_json.ROOT
+SCENES = scene_json.SCENES
 CONTROLLER = "MakeupDressup_Script"
 
 # --- categories ------------------------------------------------------------
@@ -147,14 +149,7 @@ def model(name, body, order0, pos, scale, looks, player):
 # --- the scene -------------------------------------------------------------
 
 def text(t, size, color=None, bold=False, align=None):
-    o = {"text": t, "size": size}
-    if color:
-        o["color"] = color
-    if bold:
-        o["bold"] = True
-    if align:
-        o["align"] = align
-    return o
+    return scene_json.text(t, size, color=color or None, bold=True if bold else None, align=align or None)
 
 
 WHITE = [1, 1, 1, 1]
@@ -444,45 +439,26 @@ def scene(mode):
 
 # --- output: one object per line group, small values inline ----------------
 
-def expands(v):
+def nested(v):
     if isinstance(v, list):
         return any(isinstance(x, dict) for x in v)
     if isinstance(v, dict):
-        return any(expands(x) for x in v.values())
+        return any(nested(x) for x in v.values())
     return False
 
 
-def dump(v, indent=0):
-    pad = " " * indent
-    if isinstance(v, dict) and (expands(v) or len(json.dumps(v)) > 600):
-        parts = [pad + " " + json.dumps(k) + ": " + dump(x, indent + 1).lstrip() for k, x in v.items()]
-        return pad + "{\n" + ",\n".join(parts) + "\n" + pad + "}"
-    if isinstance(v, list) and expands(v):
-        return pad + "[\n" + ",\n".join(dump(x, indent + 1) for x in v) + "\n" + pad + "]"
-    return pad + json.dumps(v, ensure_ascii=False)
+def expands(v):
+    """Lists of objects and what holds them one entry per line; a long plain dict too."""
+    return nested(v) or (isinstance(v, dict) and len(json.dumps(v)) > 600)
 
 
 def render(mode):
-    return dump(scene(mode)) + "\n"
+    return scene_json.dump(scene(mode), expands) + "\n"
 
 
 def main(argv):
-    check = "--check" in argv
-    changed = []
-    for mode in ("Mode1", "Mode4", "Mode5"):
-        path = os.path.join(SCENES, mode + ".json")
-        out = render(mode)
-        json.loads(out)  # the writer's own sanity check
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old != out:
-            changed.append(path)
-            if not check:
-                os.makedirs(SCENES, exist_ok=True)
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(out)
-    for p in changed:
-        print(("out of date: " if check else "wrote ") + os.path.relpath(p, ROOT))
-    return 1 if check and changed else 0
+    scenes = [(os.path.join(SCENES, mode + ".json"), render(mode)) for mode in ("Mode1", "Mode4", "Mode5")]
+    return scene_json.write(scenes, "--check" in argv)
 
 
 if __name__ == "__main__":

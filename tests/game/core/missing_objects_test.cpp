@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/presentation/particles_script.hpp"
+#include "game/prematch/versus/particles_script.hpp"
 #include "game/game_fixture.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
 #include "game/core/rival_roster.hpp"
+#include "game/prematch/versus/particles_script.hpp"
 #include "game/results/result_final_scene.hpp"
-#include "game/presentation/particles_script.hpp"
 #include "game/presentation/blink_animation.hpp"
 #include "game/core/scenes.hpp"
 

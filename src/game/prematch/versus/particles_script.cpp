@@ -1,4 +1,4 @@
-#include "game/presentation/particles_script.hpp"
+#include "game/prematch/versus/particles_script.hpp"
 
 #include "engine/registry.hpp"
 #include "game/core/scenes.hpp"
