@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -92,6 +93,34 @@ bool glDrawnInSoftware(SDL_Renderer* r) {
     return false;
 }
 
+/// Whether an OpenGL on this X display could only be drawn in software: the
+/// server offers no direct rendering (no DRI3, DRI2 or NVIDIA GLX extension),
+/// as a virtual or remote display does. Asked before any GL renderer is made,
+/// which costs about a tenth of a second where GL is drawn in software. False
+/// when it cannot tell (then the made renderer is asked, glDrawnInSoftware).
+bool x11WithoutDirectGl() {
+    // Through the X library SDL has loaded already: no X headers here.
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return false;
+    using Open = void* (*)(const char*);
+    using Close = int (*)(void*);
+    using Query = int (*)(void*, const char*, int*, int*, int*);
+    const auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+    const auto close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
+    const auto query = reinterpret_cast<Query>(dlsym(x11, "XQueryExtension"));
+    bool software = false;
+    if (open && close && query)
+        if (void* display = open(nullptr)) {
+            int op = 0, event = 0, error = 0;
+            software = query(display, "GLX", &op, &event, &error);
+            for (const char* direct : {"DRI3", "DRI2", "NV-GLX"})
+                if (query(display, direct, &op, &event, &error)) software = false;
+            close(display);
+        }
+    dlclose(x11);
+    return software;
+}
+
 int fail(const WindowOptions& o, std::string why) {
     std::fprintf(stderr, "runway: %s\n", why.c_str());
     if (o.error) *o.error = std::move(why);
@@ -109,16 +138,21 @@ std::string open(Sdl& sdl, const WindowOptions& options) {
     // On X11 the software renderer's frame goes to the window as it is, not
     // through an OpenGL texture: that costs far more where GL itself is
     // drawn in software, and where it is not, the GL renderer is used anyway.
-    if (const char* v = SDL_GetCurrentVideoDriver(); v && std::string_view(v) == "x11")
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* video = SDL_GetCurrentVideoDriver();
+    const bool x11 = video && std::string_view(video) == "x11";
+    if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool driverNamed = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(90, options.width), std::max(160, options.height), flags);
     if (!sdl.window) return std::string("cannot open a window: ") + SDL_GetError();
     SDL_SetWindowMinimumSize(sdl.window, 180, 320);
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (sdl.renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && glDrawnInSoftware(sdl.renderer)) {
+    // Unless a renderer is asked for by name, one drawn in software on top
+    // of GL is never made where that can be told beforehand.
+    if (driverNamed || !x11 || !x11WithoutDirectGl())
+        sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl.renderer && !driverNamed && glDrawnInSoftware(sdl.renderer)) {
         SDL_DestroyRenderer(sdl.renderer); // unless asked for by name
         sdl.renderer = nullptr;
     }
@@ -252,7 +286,7 @@ private:
 
 /// What the frame just drawn tells the caller.
 FrameInfo frameInfo(uint64_t frames, const Sdl& sdl, const AdLayout& shown, const Output& out, bool paused,
-                    const Renderer& renderer, const MixerAudio& audio) {
+                    Renderer& renderer, const MixerAudio& audio) {
     FrameInfo fi;
     fi.frame = frames;
     fi.windowId = SDL_GetWindowID(sdl.window);
@@ -260,6 +294,9 @@ FrameInfo frameInfo(uint64_t frames, const Sdl& sdl, const AdLayout& shown, cons
     fi.picture = fi.adverts.picture;
     fi.paused = paused;
     fi.itemsDrawn = renderer.itemsDrawn();
+    fi.textMisses = renderer.texts().stats().misses();
+    const SpriteCache::Stats& sprites = renderer.sprites().stats();
+    fi.spritesMadeInFrames = sprites.rasterised - sprites.madeByWorkers;
     fi.soundOpen = audio.isOpen();
     return fi;
 }
@@ -308,6 +345,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
     // some drivers): the pacer measures the present interval instead.
     FramePacer pacer(d::refreshRate(sdl.window));
     uint64_t frames = 0;
+    Uint64 presentDue = 0; ///< when the next frame is presented (sleeping pacer)
     bool running = true;
     while (running && !engine.quitRequested()) {
         const d::Output out = d::Output::of(sdl);
@@ -339,6 +377,9 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
         }
 
         shown = drawFrame(renderer, engine, out.w, out.h, ads, placer);
+        // The frame is ready: it waits for its moment, so that presents come
+        // one interval apart however long each frame took to make.
+        sleepSeconds(double(Sint64(presentDue - SDL_GetPerformanceCounter())) / freq);
         const Uint64 presentStart = SDL_GetPerformanceCounter();
         SDL_RenderPresent(sdl.renderer);
         const Uint64 presented = SDL_GetPerformanceCounter();
@@ -349,10 +390,10 @@ int runWindow(engine::Engine& engine, const WindowOptions& options) {
         if (options.maxFrames && frames >= options.maxFrames) running = false;
         pacer.setRefreshRate(d::refreshRate(sdl.window)); // the window may have moved to another display
         if (!running) break;
-        double sleep = pacer.afterPresent(double(presented) / freq, double(presented - presentStart) / freq);
-        // The time left before the next frame walks a scene for its art.
+        const double wait = pacer.afterPresent(double(presented) / freq, double(presented - presentStart) / freq);
+        presentDue = presented + Uint64(wait * freq);
+        // Some of the time before the next present walks a scene for its art.
         if (!warmer.done()) warmer.step(renderer.sprites(), Letterbox::fit(out.w, out.h).pixelsPerUnit());
-        sleepSeconds(sleep - double(SDL_GetPerformanceCounter() - presented) / freq);
     }
     return 0;
 }

@@ -24,6 +24,8 @@ struct FrameInfo {
     AdLayout adverts;         ///< where the picture and the adverts were drawn, in window coordinates
     bool paused = false;      ///< no game frame ran (a full-screen advert, minimised, no focus)
     size_t itemsDrawn = 0;    ///< draw list items drawn this frame
+    size_t textMisses = 0;    ///< texts rendered (or found unrenderable) so far
+    size_t spritesMadeInFrames = 0; ///< sprite textures made inside a frame so far (not by the workers)
     bool soundOpen = false;   ///< whether the mixer plays sound
 };
 

@@ -114,7 +114,7 @@ void TaskScript::hideEffects() {
 }
 
 void TaskScript::arm() {
-    DateTimeExtension::SaveDate(prefs(), now().addMinutes(1440), keys::SavedDate);
+    DateTimeExtension::SaveDate(prefs(), DateTimeExtension::later(now(), detail_task_script::kDaySeconds), keys::SavedDate);
     stopAllSequences();
     // A stopped flight would stay on screen.
     hideEffects();
@@ -140,7 +140,7 @@ engine::DateTime TaskScript::expiry() {
     } else {
         return *saved;
     }
-    const engine::DateTime fresh = t.addMinutes(1440);
+    const engine::DateTime fresh = DateTimeExtension::later(t, detail_task_script::kDaySeconds);
     DateTimeExtension::SaveDate(prefs(), fresh, keys::SavedDate);
     prefs().setInt(keys::Check, 1);
     return fresh;
@@ -149,7 +149,7 @@ engine::DateTime TaskScript::expiry() {
 void TaskScript::showCurrentCards() {
     const int day = prefs().getInt(keys::Day);
     for (size_t s = 0; Object* slot = child(Obj_Tasks, s); ++s)
-        for (size_t c = 0; Object* card = child(slot, c); ++c) engine::setActive(card, int(c) == day - 1);
+        for (size_t c = 0; Object* card = child(slot, c); ++c) engine::setActive(card, int64_t(c) + 1 == day);
 }
 
 Sequence TaskScript::CheckTimer() {
@@ -167,6 +167,9 @@ Sequence TaskScript::CheckTimer() {
         setText(txt_timer, countdownText(left));
         co_await wait(1.0);
     }
+    // At the end of the calendar no later expiry can be written: the day
+    // stays instead of changing again and again.
+    while (now() >= engine::DateTime::latest()) co_await wait(1.0);
     // The day change: the next day, all progress cleared, a fresh expiry.
     const int day = tasks::nextDay(prefs().getInt(keys::Day));
     prefs().setInt(keys::Day, day);
