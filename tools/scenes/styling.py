@@ -267,7 +267,7 @@ def scene(mode):
         {"name": "winparticle", "pos": [0, 9.5],
          "particles": {"sprite": "Confetti", "duration": 2.5, "loop": False, "rate": 50, "burst": 40, "lifetime": 2.6,
                        "speed": 3.0, "spread": 160, "direction": 270, "gravity": 2.0, "size": 0.3, "max": 200,
-                       "order": 105, "playing": False}},
+                       "order": 49, "playing": False}},  # behind the outcome's ribbon (50)
     ]
     sounds = {"name": "Sounds", "children": [
         {"name": n, "audio": {"clip": clip, "length": length}} for n, clip, length in [

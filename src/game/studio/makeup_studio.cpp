@@ -105,6 +105,11 @@ void MakeupStudio::ChooseMask() {
     playSound("Button_Sound");
     Object* button = engine().selected();
     if (!button || !button->parent() || button->parent() != MaskPanel) return;
+    // A locked jar is bought or unlocked by a tap on it, as by its badge.
+    if (Object* badge = child(button, 0); badge && badge->activeSelf()) {
+        unlockWith(badge);
+        return;
+    }
     const int i = button->siblingIndex();
     if (i < 0 || static_cast<size_t>(i) >= maskSprites.size()) return;
     if (auto* r = engine::spriteOf(find("DepthMask"))) r->sprite = maskSprites[static_cast<size_t>(i)];
@@ -119,7 +124,10 @@ void MakeupStudio::unlock(Object* button, std::string key) {
 
 void MakeupStudio::UnlockMask() {
     playSound("Button_Sound");
-    Object* badge = engine().selected();
+    unlockWith(engine().selected());
+}
+
+void MakeupStudio::unlockWith(Object* badge) {
     Object* button = badge ? badge->parent() : nullptr;
     if (!button || button->parent() != MaskPanel) return;
     const std::string mode = gm().ThemeName;

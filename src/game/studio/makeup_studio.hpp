@@ -28,7 +28,7 @@ public:
     Object* Mixer = nullptr;  ///< carries the BowlMixingAnimation
     Object* Masks = nullptr;  ///< carries the FinalScene
     Object* Hint = nullptr;   ///< text telling the player what to do next
-    Object* MaskPanel = nullptr; ///< the mask buttons; child 0 of each is its lock badge
+    Object* MaskPanel = nullptr; ///< the mask buttons (always enabled); child 0 of each is its lock badge
     std::vector<Sprite> maskSprites; ///< the stamp of each mask button, by its place in the panel
     float bowlRadius = 1.6f;    ///< world units around the bowl in which the spoon mixes
     float stampDistance = 0.6f; ///< the brush moves this far between two stamps
@@ -56,6 +56,8 @@ private:
     void spoonMoved();
     void brushMoved();
     void unlock(Object* button, std::string key);
+    /// Buys or unlocks by video the jar whose lock badge this is.
+    void unlockWith(Object* badge);
     Sequence flash(std::string_view path);
 
     engine::ScopedConnection spoonMove_, spoonUp_, brushDown_, brushMove_;
