@@ -133,6 +133,7 @@ void pushEscape(uint32_t window, bool repeat = false) {
 /// once the game asks to quit.
 TEST(Window, EscapeClosesAnAdvertThenAsksOnTheMenuAndQuits) {
     app::GameApp game(app::AppConfig{});
+    game.prefs().setInt("WelcomeGift", 1); // a returning player: Escape asks to quit, it does not collect the gift
     ASSERT_FALSE(game.loadFirstScene("MainMenu"));
     engine::Engine& e = game.engine();
     engine::SimulatedAds ads;

@@ -136,6 +136,7 @@ void MakeupStudio::unlockWith(Object* badge) {
         const engine::Text* label = engine::textOf(child(child(badge, 0), 0));
         const int price = parseAmount(label ? label->text : "");
         if (!Gems(engine()).spend(price)) {
+            Gems(engine()).shakeCounters();
             startSequence(flash(detail_makeup_studio::kNotEnoughGems));
             return;
         }
