@@ -10,6 +10,8 @@
 
 #include "app/game_app.hpp"
 #include "engine/scene.hpp"
+#include "engine/store/prefs.hpp"
+#include "game/core/keys.hpp"
 #include "platform/window.hpp"
 
 namespace platformtest {
@@ -59,8 +61,9 @@ TEST(WindowPad, AVirtualPadPlaysFromTheMenuIntoAStylingStage) {
     app::AppConfig config;
     config.seed = 3;
     app::GameApp game(config);
-    ASSERT_FALSE(game.loadFirstScene("MainMenu"));
     engine::Engine& e = game.engine();
+    e.prefs().setInt(game::keys::WelcomeGift, 1); // a store that has had its welcome gift
+    ASSERT_FALSE(game.loadFirstScene("MainMenu"));
     std::string error;
     platform::WindowOptions o;
     o.sound = false;
