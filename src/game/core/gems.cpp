@@ -9,6 +9,7 @@
 #include "engine/store/prefs.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/core/keys.hpp"
+#include "game/core/number_text.hpp"
 
 namespace game {
 
@@ -45,7 +46,7 @@ std::optional<int32_t> Gems::spend(int32_t price) {
 }
 
 void Gems::showOnCounters() const {
-    const std::string text = std::to_string(balance());
+    const std::string text = gemCountText(balance());
     detail_gems::showOn(e_.scene(), text);
     detail_gems::showOn(&e_.persistentScene(), text);
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "engine/resources.hpp"
@@ -12,6 +13,7 @@
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
 #include "game/core/scenes.hpp"
+#include "game/prematch/profile/name_text.hpp"
 
 namespace game {
 
@@ -48,6 +50,27 @@ std::string ResultFinal_Scene::shortName(const std::string& utf8) {
     }
     if (units == 9 || units == 10) return utf8.substr(0, cut) + "...";
     return utf8;
+}
+
+std::string ResultFinal_Scene::plateName(const std::string& stored) {
+    // Printable characters only: control bytes and broken UTF-8 are dropped.
+    std::string name;
+    name_text::append(name, stored, std::numeric_limits<int>::max());
+    if (name_text::units(name) > kPlateUnits) return name.substr(0, cutAfter(name, 8)) + "...";
+    return shortName(name);
+}
+
+size_t ResultFinal_Scene::cutAfter(const std::string& utf8, int units) {
+    namespace d = detail_result_final_scene;
+    int have = 0;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        auto [u, len] = d::unitsOf(static_cast<unsigned char>(utf8[i]));
+        if (have + u > units) break;
+        have += u;
+        i += std::min(len, utf8.size() - i);
+    }
+    return i;
 }
 
 float ResultFinal_Scene::parseScore(const std::string& text) {
@@ -111,7 +134,7 @@ void ResultFinal_Scene::start() {
     engine::setSprite(child(Char2Avatar, 0), res.loadByPath(std::string(d::kAvatarPath) + prefs().getString(keys::RandomCharIcon)));
 
     setText(Char2Name, gm().RandomChar_Name);
-    setText(UserName, shortName(prefs().getString(keys::InputName)));
+    setText(UserName, plateName(prefs().getString(keys::InputName)));
 
     Char1Score = parseScore(gm().Char1_Score);
     Char2Score = parseScore(gm().Char2_Score);

@@ -57,7 +57,7 @@ TEST_F(GemCounters, EveryChangeIsStoredAndShownOnEveryCounter) {
     game::Gems gems(f.e());
     EXPECT_EQ(gems.add(550), INT_MAX);
     EXPECT_EQ(f.prefs.getInt("GemsTotal"), INT_MAX);
-    expectCounters(std::to_string(INT_MAX));
+    expectCounters("2.1B"); // ten digits would overrun the badge
 
     f.prefs.setInt("GemsTotal", 300);
     EXPECT_EQ(gems.spend(120), 180);
