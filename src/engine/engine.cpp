@@ -54,7 +54,7 @@ struct Engine::Fallbacks {
 
 Engine::Engine(Registry& registry, Resources& resources, Services services)
     : registry_(registry), resources_(resources), services_(services), fallbacks_(std::make_unique<Fallbacks>()),
-      in_(std::make_unique<Internals>()) {
+      in_(std::make_unique<EngineInternals>()) {
     auto& f = *fallbacks_;
     if (!services_.prefs) services_.prefs = &f.prefs;
     if (!services_.ads) services_.ads = &f.ads;

@@ -27,6 +27,7 @@ class Random;
 class Log;
 struct LinkSettings;
 class SceneLoader;
+struct EngineInternals;
 class LookCamera;
 class PictureExport;
 
@@ -247,8 +248,7 @@ private:
     AudioOut* audioOut_ = nullptr;
     /// The engine's own bookkeeping (loads, starts, the pointer and wheel,
     /// the text focus): engine_internals.hpp, which only the engine includes.
-    struct Internals;
-    std::unique_ptr<Internals> in_;
+    std::unique_ptr<EngineInternals> in_;
 
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> persistent_;

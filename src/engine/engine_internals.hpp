@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
-#include "engine/scene_loader.hpp"
+#include "engine/math.hpp"
 
 namespace engine {
 
-struct Engine::Internals {
+class Behaviour;
+class Object;
+class SceneLoader;
+struct AudioEvent;
+struct LoadRecord;
+
+/// The state behind `Engine::in_`.
+struct EngineInternals {
     std::unique_ptr<SceneLoader> ownLoader; ///< the JSON loader, unless one is set
 
     bool loadRequested_ = false;

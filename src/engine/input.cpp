@@ -60,11 +60,11 @@ bool Engine::canPress(Object* o) {
     return hitTest(list, centre) == o;
 }
 
-void Engine::pointerDown(Vec2 c) { in_->pointerQueue_.push_back({Internals::PointerKind::Down, c}); }
-void Engine::pointerMove(Vec2 c) { in_->pointerQueue_.push_back({Internals::PointerKind::Move, c}); }
+void Engine::pointerDown(Vec2 c) { in_->pointerQueue_.push_back({EngineInternals::PointerKind::Down, c}); }
+void Engine::pointerMove(Vec2 c) { in_->pointerQueue_.push_back({EngineInternals::PointerKind::Move, c}); }
 void Engine::pointerUp(Vec2 c) {
-    in_->pointerQueue_.push_back({Internals::PointerKind::Move, c});
-    in_->pointerQueue_.push_back({Internals::PointerKind::Up, c});
+    in_->pointerQueue_.push_back({EngineInternals::PointerKind::Move, c});
+    in_->pointerQueue_.push_back({EngineInternals::PointerKind::Up, c});
 }
 void Engine::pointerUp() { pointerUp(in_->pointerQueue_.empty() ? in_->pointerPos_ : in_->pointerQueue_.back().pos); }
 
@@ -104,16 +104,16 @@ void Engine::dispatchInput() {
     };
     for (const auto& ev : queue) {
         const Vec2 delta{ev.pos.x - in_->pointerPos_.x, ev.pos.y - in_->pointerPos_.y};
-        if (ev.kind != Internals::PointerKind::Up) in_->pointerPos_ = ev.pos;
+        if (ev.kind != EngineInternals::PointerKind::Up) in_->pointerPos_ = ev.pos;
         PointerEvent pe{canvasToWorld(ev.pos), ev.pos, delta};
-        if (ev.kind == Internals::PointerKind::Down) {
+        if (ev.kind == EngineInternals::PointerKind::Down) {
             in_->pointerDown_ = true;
             in_->pressFrame_ = frame_;
             in_->dragging_ = false;
             in_->pressPos_ = ev.pos;
             in_->pressed_ = hitTest(list, pe.world);
             send(in_->pressed_, [&](Behaviour& b) { b.pointerDown(pe); });
-        } else if (ev.kind == Internals::PointerKind::Move) {
+        } else if (ev.kind == EngineInternals::PointerKind::Move) {
             if (!in_->pointerDown_ || !in_->pressed_) continue;
             if (delta.x == 0 && delta.y == 0) continue; // a move that goes nowhere is no drag step
             if (std::hypot(ev.pos.x - in_->pressPos_.x, ev.pos.y - in_->pressPos_.y) > 20) in_->dragging_ = true;
