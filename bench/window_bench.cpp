@@ -4,8 +4,13 @@
 //   window (the process is this program again, told by the environment to
 //   open the game's window, report its first frame and quit); driver:1 with
 //   the renderer the window picks itself;
-// - BM_WindowIdleMenu: the main menu left alone in runWindow for 3 s: frames
-//   a second and the process's CPU time as a share of one core;
+// - BM_WindowIdleMenu: the main menu left alone in runWindow, 3 s measured
+//   once its entrances are over: frames a second, the process's CPU time as
+//   a share of one core, present intervals more than 2 ms off 16.7 ms, and
+//   the texts rendered and sprites rasterised meanwhile (none on a steady screen);
+// - BM_WindowContests: whole contests played by the built-in player into the
+//   window: frames over 16.7 ms, the worst, p99 and each scene's first-visit
+//   worst (driver:0 the software renderer; driver:1 GL, reported only);
 // - BM_WindowStylingFrame: the busiest styling frames, step, draw and
 //   present, with their art drawn once before: judging:0 the item panel open
 //   while the categories switch (panels slide, the model zooms), judging:1 the
@@ -24,6 +29,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -51,6 +57,7 @@ extern char** environ;
 namespace window_bench {
 
 constexpr int kW = 540, kH = 960;
+constexpr double kBudgetMs = 1000.0 / 60; // one refresh at 60 Hz
 constexpr const char* kChildFd = "RUNWAY_BENCH_FIRST_FRAME_FD";
 
 double seconds() {
@@ -159,14 +166,18 @@ void BM_WindowStartup(benchmark::State& state) {
 // driver:0 SDL's software renderer, driver:1 the one the window picks itself
 BENCHMARK(BM_WindowStartup)->ArgName("driver")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()
     ->Iterations(3);
+RUNWAY_FIGURE("window-first-frame software ms", "BM_WindowStartup/driver:0", 1e3);
+RUNWAY_FIGURE("window-first-frame default-renderer ms", "BM_WindowStartup/driver:1", 1e3);
 
 // ------------------------------------------------------------------ idle menu
 
 void BM_WindowIdleMenu(benchmark::State& state) {
     if (!haveDisplay(state)) return;
     useSoftwareRenderer();
-    constexpr double kSettle = 1.0, kMeasure = 3.0;
-    double fps = 0, cpu = 0;
+    // the menu's entrances are over by 2 s: from then on the screen is steady
+    constexpr double kSettle = 2.5, kMeasure = 3.0;
+    double fps = 0, cpu = 0, worstOff = 0;
+    size_t uneven = 0, textMisses = 0, spritesMade = 0;
     for (auto _ : state) {
         DataDir dir;
         auto game = windowGame(dir);
@@ -174,19 +185,32 @@ void BM_WindowIdleMenu(benchmark::State& state) {
         platform::WindowOptions o;
         o.ads = game->simulatedAds();
         o.ads->showBanner(); // as it is from the splash on
-        double start = 0, cpu0 = 0;
+        double start = 0, cpu0 = 0, last = 0;
         uint64_t frame0 = 0;
+        size_t misses0 = 0, made0 = 0;
+        uneven = 0;
+        worstOff = 0;
         const double opened = seconds();
         o.onFrame = [&](const platform::FrameInfo& f) {
+            // Called right after each present: the gaps are the present intervals.
             const double now = seconds();
             if (!frame0 && now - opened >= kSettle) {
                 frame0 = f.frame;
                 start = now;
                 cpu0 = cpuSeconds();
+                misses0 = f.textMisses;
+                made0 = f.spritesMadeInFrames;
+            } else if (frame0) {
+                const double off = std::fabs((now - last) * 1000 - kBudgetMs);
+                worstOff = std::max(worstOff, off);
+                if (off > 2) ++uneven;
             }
+            last = now;
             if (frame0 && now - start >= kMeasure) {
                 fps = double(f.frame - frame0) / (now - start);
                 cpu = (cpuSeconds() - cpu0) / (now - start);
+                textMisses = f.textMisses - misses0;
+                spritesMade = f.spritesMadeInFrames - made0;
                 return false;
             }
             return true;
@@ -196,8 +220,17 @@ void BM_WindowIdleMenu(benchmark::State& state) {
     }
     state.counters["fps"] = fps;
     state.counters["cpu%"] = cpu * 100;
+    // a steady screen: its frames 16.7 ± 2 ms apart, nothing rendered again
+    state.counters["intervalsOff2ms"] = double(uneven);
+    state.counters["worstOffMs"] = worstOff;
+    state.counters["textMisses"] = double(textMisses);
+    state.counters["spritesMade"] = double(spritesMade);
 }
 BENCHMARK(BM_WindowIdleMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(2);
+RUNWAY_COUNTER_FIGURE("window-idle-menu fps", "BM_WindowIdleMenu", "fps", 1);
+RUNWAY_COUNTER_FIGURE("window-idle-menu cpu %", "BM_WindowIdleMenu", "cpu%", 1);
+RUNWAY_COUNTER_FIGURE("window-idle-menu intervals-off-by-2ms", "BM_WindowIdleMenu", "intervalsOff2ms", 1);
+RUNWAY_COUNTER_FIGURE("window-idle-menu text-misses", "BM_WindowIdleMenu", "textMisses", 1);
 
 // ------------------------------------------------------------------ own frame loop
 
@@ -403,7 +436,6 @@ void BM_WindowSceneLoad(benchmark::State& state, const std::string& name) {
 // ------------------------------------------------------------------ whole contests
 
 constexpr int kContests = 5; // with seed 5 the road reaches every screen by its fifth contest
-constexpr double kBudgetMs = 1000.0 / 60;
 
 /// Whole contests played by the built-in player, as in `--headless
 /// --autoplay --seed 5`, each frame stepped, drawn (adverts on) and

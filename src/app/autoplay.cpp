@@ -64,6 +64,12 @@ void AutoplayRun::claimTask(int day, std::string_view card, int reward) {
     out_.flush();
 }
 
+void AutoplayRun::welcomeGift(int gems) {
+    claims_.push_back({"gift", gems});
+    out_ << "gift: " << gems << '\n';
+    out_.flush();
+}
+
 void AutoplayRun::note(std::string_view text) {
     out_ << "autoplay: " << text << '\n';
     out_.flush();

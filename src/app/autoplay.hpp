@@ -81,6 +81,9 @@ public:
     /// Reports a task claimed on the versus screen: its `task:` line; its gems
     /// are the next contest's first reward (`task=<gems>`).
     void claimTask(int day, std::string_view card, int reward);
+    /// Reports the first start's gift collected on the menu: its `gift:` line;
+    /// its gems are the next contest's first reward (`gift=<gems>`).
+    void welcomeGift(int gems);
     int tasksClaimed() const { return tasks_; }
 
 private:

@@ -1,5 +1,7 @@
 #include "app/autoplay_road.hpp"
 
+#include "game/core/gems.hpp"
+
 #include "engine/engine.hpp"
 #include "engine/services/random.hpp"
 #include "game/styling/modes.hpp"
@@ -56,6 +58,13 @@ bool RoadDriver::act(engine::Engine& e, AutoplayRun& run) {
         since_ = e.time();
         done_ = false;
     }
+    // The first start's gift comes before anything else on the menu.
+    if (scene == "MainMenu")
+        if (engine::Object* collect = d::visibleButton(e, "Collect")) {
+            const int before = game::Gems(e).balance();
+            if (e.click(collect).empty()) run.welcomeGift(game::Gems(e).balance() - before);
+            return true;
+        }
     if (profile_.act(e, run)) return true;
     if (scene == "Splash" || scene == "Loading") return true;
     if (wheel_.act(e, run)) return true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/check_screen_layout.hpp"
 #include "app/hooks.hpp"
 #include "engine/drawlist.hpp"
 #include "engine/engine.hpp"
@@ -172,6 +173,9 @@ SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources,
                         result.faults.push_back(file + ": " + o->path() + ": " + type->name + ": " + p);
                 }
             });
+            std::vector<LayoutFault> layout;
+            checkScreenLayout(scene, layout);
+            for (const LayoutFault& f : layout) result.faults.push_back(file + ": " + f.path + ": " + f.what);
         }
         // The loader may have started tweens and sounds on the scene's objects:
         // forget them before the scene goes.

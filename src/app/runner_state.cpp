@@ -195,7 +195,10 @@ void Runner::cmdClock(const Args& a, Out& out) {
         clock->set(*t);
     } else if (a[0] == "advance") {
         runner_support::usage(a, 2, 2, use);
-        clock->advance(runner_support::number(a[1], "seconds"));
+        if (!clock->advance(runner_support::number(a[1], "seconds")))
+            runner_support::fail("the clock cannot move by " + echo(a[1]) + " seconds: it would leave " +
+                                 engine::DateTime::earliest().toIso() + " to " + engine::DateTime::latest().toIso() +
+                                 " (it is " + clock->now().toIso() + ")");
     } else {
         runner_support::fail(std::string("usage: ") + use);
     }

@@ -6,6 +6,7 @@
 #include "game/core/loading_script.hpp"
 #include "game/core/main_menu.hpp"
 #include "game/core/quit_question.hpp"
+#include "game/core/welcome_gift.hpp"
 #include "game/core/rival_roster.hpp"
 #include "game/core/splash_script.hpp"
 #include "game/prematch/mode_list/mode_list_script.hpp"
@@ -44,7 +45,8 @@ void registerGame(engine::Registry& registry) {
     registerModeListScript(registry);  // SelectionScript
     registerVersusScreen(registry);    // Selection_Script
     registerRivalRoster(registry);     // who the rivals are, for every screen that shows one
-    registerKeysPlate(registry);       // keys and gems on the mode list and the versus screen
+    registerKeysPlate(registry);
+    registerWelcomeGift(registry);     // the first start's gems       // keys and gems on the mode list and the versus screen
     registerSelectionAnim_Script(registry);
     registerParticlesScript(registry);
     registerBlinkAnimation(registry);

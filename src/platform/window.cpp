@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/services/ads.hpp"
@@ -90,6 +92,34 @@ bool glDrawnInSoftware(SDL_Renderer* r) {
     return false;
 }
 
+/// Whether an OpenGL on this X display could only be drawn in software: the
+/// server offers no direct rendering (no DRI3, DRI2 or NVIDIA GLX extension),
+/// as a virtual or remote display does. Asked before any GL renderer is made,
+/// which costs about a tenth of a second where GL is drawn in software. False
+/// when it cannot tell (then the made renderer is asked, glDrawnInSoftware).
+bool x11WithoutDirectGl() {
+    // Through the X library SDL has loaded already: no X headers here.
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return false;
+    using Open = void* (*)(const char*);
+    using Close = int (*)(void*);
+    using Query = int (*)(void*, const char*, int*, int*, int*);
+    const auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+    const auto close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
+    const auto query = reinterpret_cast<Query>(dlsym(x11, "XQueryExtension"));
+    bool software = false;
+    if (open && close && query)
+        if (void* display = open(nullptr)) {
+            int op = 0, event = 0, error = 0;
+            software = query(display, "GLX", &op, &event, &error);
+            for (const char* direct : {"DRI3", "DRI2", "NV-GLX"})
+                if (query(display, direct, &op, &event, &error)) software = false;
+            close(display);
+        }
+    dlclose(x11);
+    return software;
+}
+
 int fail(const WindowOptions& o, std::string why) {
     std::fprintf(stderr, "runway: %s\n", why.c_str());
     if (o.error) *o.error = std::move(why);
@@ -107,16 +137,21 @@ std::string open(Sdl& sdl, const WindowOptions& options) {
     // On X11 the software renderer's frame goes to the window as it is, not
     // through an OpenGL texture: that costs far more where GL itself is
     // drawn in software, and where it is not, the GL renderer is used anyway.
-    if (const char* v = SDL_GetCurrentVideoDriver(); v && std::string_view(v) == "x11")
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* video = SDL_GetCurrentVideoDriver();
+    const bool x11 = video && std::string_view(video) == "x11";
+    if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool driverNamed = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(90, options.width), std::max(160, options.height), flags);
     if (!sdl.window) return std::string("cannot open a window: ") + SDL_GetError();
     SDL_SetWindowMinimumSize(sdl.window, 180, 320);
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (sdl.renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && glDrawnInSoftware(sdl.renderer)) {
+    // Unless a renderer is asked for by name, one drawn in software on top
+    // of GL is never made where that can be told beforehand.
+    if (driverNamed || !x11 || !x11WithoutDirectGl())
+        sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl.renderer && !driverNamed && glDrawnInSoftware(sdl.renderer)) {
         SDL_DestroyRenderer(sdl.renderer); // unless asked for by name
         sdl.renderer = nullptr;
     }
@@ -223,7 +258,7 @@ private:
 
 /// What the frame just drawn tells the caller.
 FrameInfo frameInfo(uint64_t frames, const Sdl& sdl, const AdLayout& shown, const Output& out, bool paused,
-                    const Renderer& renderer, const MixerAudio& audio) {
+                    Renderer& renderer, const MixerAudio& audio) {
     FrameInfo fi;
     fi.frame = frames;
     fi.windowId = SDL_GetWindowID(sdl.window);
@@ -231,97 +266,154 @@ FrameInfo frameInfo(uint64_t frames, const Sdl& sdl, const AdLayout& shown, cons
     fi.picture = fi.adverts.picture;
     fi.paused = paused;
     fi.itemsDrawn = renderer.itemsDrawn();
+    fi.textMisses = renderer.texts().stats().misses();
+    const SpriteCache::Stats& sprites = renderer.sprites().stats();
+    fi.spritesMadeInFrames = sprites.rasterised - sprites.madeByWorkers;
     fi.soundOpen = audio.isOpen();
     return fi;
 }
 
 } // namespace detail_window
 
-int runWindow(engine::Engine& engine, const WindowOptions& options) {
-    namespace d = detail_window;
-    d::Sdl sdl;
-    if (std::string why = d::open(sdl, options); !why.empty()) return d::fail(options, std::move(why));
-    IMG_Init(IMG_INIT_PNG);
-
-    Renderer renderer(sdl.renderer);
-    // Art is rasterised off the frame loop, every scene's ahead of its first
-    // showing (see ArtWarmer).
-    renderer.sprites().startWorkers();
-    ArtWarmer warmer(engine);
-    MixerAudio audio(options.sound);
-    engine.setAudioOut(&audio);
-    audio.adopt(engine);
-    struct Detach {
-        engine::Engine& e;
-        bool recorded;
-        ~Detach() {
-            e.setAudioOut(nullptr);
-            e.recordsEvents = recorded;
-        }
-    } detach{engine, engine.recordsEvents};
-    // The mixer follows the sources themselves; the engine's records of sounds
-    // and loads are for the headless runner, and nobody reads them here.
-    engine.recordsEvents = false;
-
-    engine::SimulatedAds* ads = options.ads ? options.ads : dynamic_cast<engine::SimulatedAds*>(&engine.ads());
-    const bool adsUpdatedByEngine = ads == dynamic_cast<engine::SimulatedAds*>(&engine.ads());
-    d::Input input(engine, ads, sdl.window, options.fullscreen);
+struct WindowLoop::State {
+    engine::Engine& engine;
+    WindowOptions options;
+    std::string error;
+    detail_window::Sdl sdl;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<ArtWarmer> warmer;
+    std::unique_ptr<MixerAudio> audio;
+    bool recorded = false; ///< the engine's own choice to record events, given back at the end
+    engine::SimulatedAds* ads = nullptr;
+    bool adsUpdatedByEngine = false;
+    std::unique_ptr<detail_window::Input> input;
     TextEntry textEntry;
-    textEntry.sync(engine);
     WindowPause pause;
     MrecPlacer placer;
     AdLayout shown; // the layout of the last frame drawn, which input follows
+    double freq = 1;
+    Uint64 last = 0;
+    FramePacer pacer;
+    uint64_t frames = 0;
+    Uint64 presentDue = 0; ///< when the next frame is presented (sleeping pacer)
+    bool running = true;
 
-    const double freq = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    State(engine::Engine& e, const WindowOptions& o) : engine(e), options(o) {}
+    ~State() {
+        if (!audio) return;
+        engine.setAudioOut(nullptr);
+        engine.recordsEvents = recorded;
+    }
+};
+
+WindowLoop::WindowLoop(engine::Engine& engine, const WindowOptions& options)
+    : s_(std::make_unique<State>(engine, options)) {
+    namespace d = detail_window;
+    State& s = *s_;
+    if (std::string why = d::open(s.sdl, options); !why.empty()) {
+        d::fail(options, why);
+        s.error = std::move(why);
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG);
+
+    s.renderer = std::make_unique<Renderer>(s.sdl.renderer);
+#ifndef __EMSCRIPTEN__
+    // Art is rasterised off the frame loop, every scene's ahead of its first
+    // showing (see ArtWarmer). A browser page has no threads for it: there
+    // a sprite is rasterised in the frame that first draws it.
+    s.renderer->sprites().startWorkers();
+#endif
+    s.warmer = std::make_unique<ArtWarmer>(engine);
+    s.audio = std::make_unique<MixerAudio>(options.sound);
+    engine.setAudioOut(s.audio.get());
+    s.audio->adopt(engine);
+    // The mixer follows the sources themselves; the engine's records of sounds
+    // and loads are for the headless runner, and nobody reads them here.
+    s.recorded = engine.recordsEvents;
+    engine.recordsEvents = false;
+
+    s.ads = options.ads ? options.ads : dynamic_cast<engine::SimulatedAds*>(&engine.ads());
+    s.adsUpdatedByEngine = s.ads == dynamic_cast<engine::SimulatedAds*>(&engine.ads());
+    s.input = std::make_unique<d::Input>(engine, s.ads, s.sdl.window, options.fullscreen);
+    s.textEntry.sync(engine);
+
+    s.freq = double(SDL_GetPerformanceFrequency());
+    s.last = SDL_GetPerformanceCounter();
     // Vsync reports are not kept everywhere (Xvfb, the software renderer,
     // some drivers): the pacer measures the present interval instead.
-    FramePacer pacer(d::refreshRate(sdl.window));
-    uint64_t frames = 0;
-    bool running = true;
-    while (running && !engine.quitRequested()) {
-        const d::Output out = d::Output::of(sdl);
-        if (shown.full.w != out.w || shown.full.h != out.h) shown = AdLayout::of(out.w, out.h, ads && ads->enabled());
+    s.pacer.setRefreshRate(d::refreshRate(s.sdl.window));
+}
 
-        SDL_Event ev;
-        while (running && SDL_PollEvent(&ev)) {
-            pause.event(ev);
-            if (textEntry.handle(engine, ev)) continue;
-            running = input.handle(ev, shown, out);
-        }
-        if (!running) break;
+WindowLoop::~WindowLoop() = default;
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        float dt = frames == 0 ? 1.f / 60 : float(double(now - last) / freq);
-        last = now;
-        dt = std::clamp(dt, 0.f, options.maxDt);
-        // Behind a full-screen advert, minimised or without focus, no game
-        // frame runs and the sound holds; the adverts count on real time.
-        if (ads) ads->runOnClock(double(now) / freq);
-        const bool paused = pause.paused(ads);
-        audio.setSuspended(paused);
-        if (!paused) {
-            engine.frame(dt);
-            textEntry.sync(engine);
-            if (ads && !adsUpdatedByEngine) ads->update(engine.time());
-            audio.sync(engine);
-        }
+const std::string& WindowLoop::error() const { return s_->error; }
 
-        shown = drawFrame(renderer, engine, out.w, out.h, ads, placer);
-        const Uint64 presentStart = SDL_GetPerformanceCounter();
-        SDL_RenderPresent(sdl.renderer);
-        const Uint64 presented = SDL_GetPerformanceCounter();
-        ++frames;
+bool WindowLoop::step() {
+    namespace d = detail_window;
+    State& s = *s_;
+    engine::Engine& engine = s.engine;
+    const WindowOptions& options = s.options;
+    if (!s.error.empty() || !s.running || engine.quitRequested()) return false;
+    auto& ads = s.ads;
+    auto& shown = s.shown;
 
-        if (options.onFrame && !options.onFrame(d::frameInfo(frames, sdl, shown, out, paused, renderer, audio)))
-            running = false;
-        if (options.maxFrames && frames >= options.maxFrames) running = false;
-        pacer.setRefreshRate(d::refreshRate(sdl.window)); // the window may have moved to another display
-        if (!running) break;
-        double sleep = pacer.afterPresent(double(presented) / freq, double(presented - presentStart) / freq);
-        // The time left before the next frame walks a scene for its art.
-        if (!warmer.done()) warmer.step(renderer.sprites(), Letterbox::fit(out.w, out.h).pixelsPerUnit());
-        sleepSeconds(sleep - double(SDL_GetPerformanceCounter() - presented) / freq);
+    const d::Output out = d::Output::of(s.sdl);
+    if (shown.full.w != out.w || shown.full.h != out.h) shown = AdLayout::of(out.w, out.h, ads && ads->enabled());
+
+    SDL_Event ev;
+    while (s.running && SDL_PollEvent(&ev)) {
+        s.pause.event(ev);
+        if (s.textEntry.handle(engine, ev)) continue;
+        s.running = s.input->handle(ev, shown, out);
+    }
+    if (!s.running) return false;
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    float dt = s.frames == 0 ? 1.f / 60 : float(double(now - s.last) / s.freq);
+    s.last = now;
+    dt = options.fixedDt > 0 ? options.fixedDt : std::clamp(dt, 0.f, options.maxDt);
+    // Behind a full-screen advert, minimised or without focus, no game
+    // frame runs and the sound holds; the adverts count on real time.
+    if (ads) ads->runOnClock(double(now) / s.freq);
+    const bool paused = s.pause.paused(ads);
+    s.audio->setSuspended(paused);
+    if (!paused) {
+        engine.frame(dt);
+        s.textEntry.sync(engine);
+        if (ads && !s.adsUpdatedByEngine) ads->update(engine.time());
+        s.audio->sync(engine);
+    }
+
+    shown = drawFrame(*s.renderer, engine, out.w, out.h, ads, s.placer);
+#ifndef __EMSCRIPTEN__
+    // The frame is ready: it waits for its moment, so that presents come
+    // one interval apart however long each frame took to make. (A browser
+    // runs a step per animation frame: its frames are paced already.)
+    sleepSeconds(double(Sint64(s.presentDue - SDL_GetPerformanceCounter())) / s.freq);
+#endif
+    const Uint64 presentStart = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(s.sdl.renderer);
+    const Uint64 presented = SDL_GetPerformanceCounter();
+    ++s.frames;
+
+    if (options.onFrame && !options.onFrame(d::frameInfo(s.frames, s.sdl, shown, out, paused, *s.renderer, *s.audio)))
+        s.running = false;
+    if (options.maxFrames && s.frames >= options.maxFrames) s.running = false;
+    s.pacer.setRefreshRate(d::refreshRate(s.sdl.window)); // the window may have moved to another display
+    if (!s.running) return true;
+    const double wait = s.pacer.afterPresent(double(presented) / s.freq, double(presented - presentStart) / s.freq);
+    s.presentDue = presented + Uint64(wait * s.freq);
+    // Some of the time before the next present walks a scene for its art.
+    if (!s.warmer->done() && s.renderer->sprites().hasWorkers())
+        s.warmer->step(s.renderer->sprites(), Letterbox::fit(out.w, out.h).pixelsPerUnit());
+    return true;
+}
+
+int runWindow(engine::Engine& engine, const WindowOptions& options) {
+    WindowLoop loop(engine, options);
+    if (!loop.error().empty()) return 1;
+    while (loop.step()) {
     }
     return 0;
 }

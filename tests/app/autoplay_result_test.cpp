@@ -17,7 +17,7 @@ TEST(AutoplayResult, EveryContestTakesItsRewardsAndTheThirdOpensTheChests) {
     c.seed = 5;
     const PlayedGame out = playGame(c, 3);
     ASSERT_EQ(out.exitCode, 0) << out.text;
-    const std::regex line(R"(contest: (\d) .* outcome=(\w+) gems=\d+->\d+ spent=\d+(?: task=\d+)* award=\d+ result=(\d+) chests=(\d+))");
+    const std::regex line(R"(contest: (\d) .* outcome=(\w+) gems=\d+->\d+ spent=\d+(?: gift=\d+)?(?: task=\d+)* award=\d+ result=(\d+) chests=(\d+))");
     std::istringstream lines(out.text);
     int contests = 0;
     for (std::string l; std::getline(lines, l);) {

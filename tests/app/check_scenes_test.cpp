@@ -147,5 +147,39 @@ TEST(CheckScenes, AChestRoomWithFewerRewardsThanChestsIsRefused) {
     EXPECT_NE(r.faults[0].find("RewardList has 2 rewards for 9 chests: every chest needs one"), std::string::npos) << r.faults[0];
 }
 
+TEST(CheckScenes, ControlsOffThePictureAndOverlapsInTheTopBarAreReported) {
+    // Canvas pixels: the picture is 1080 x 1920 about the centre.
+    SceneDir d("layout");
+    d.write("Screen.json", R"({ "objects": [ { "name": "Canvas", "canvas": {}, "children": [
+        { "name": "Hangs", "pos": [0, -920], "image": { "sprite": "Btn_Round" }, "rect": { "size": [124, 124] },
+          "button": {} },
+        { "name": "Jar", "pos": [300, -860], "image": { "sprite": "Btn_Round" }, "rect": { "size": [200, 200] },
+          "button": {}, "children": [
+            { "name": "Badge", "pos": [0, -92], "image": { "sprite": "Btn_Round" }, "rect": { "size": [120, 62] } } ] },
+        { "name": "Parked", "pos": [1200, 0], "image": { "sprite": "Btn_Round" }, "rect": { "size": [124, 124] },
+          "button": {} },
+        { "name": "Inside", "pos": [-300, 0], "image": { "sprite": "Btn_Round" }, "rect": { "size": [124, 124] },
+          "button": {} },
+        { "name": "KeyBar", "pos": [-360, 860], "image": { "sprite": "Btn_Round" }, "rect": { "size": [260, 80] } },
+        { "name": "Ribbon", "pos": [0, 840], "image": { "sprite": "Btn_Round" }, "rect": { "size": [600, 140] } },
+        { "name": "GemPlate", "pos": [380, 860], "image": { "sprite": "Btn_Round" }, "rect": { "size": [240, 80] },
+          "children": [ { "name": "Gem", "image": { "sprite": "Btn_Round" }, "rect": { "size": [60, 60] } } ] },
+        { "name": "GemOnPlate", "pos": [460, 860], "image": { "sprite": "Btn_Round" }, "rect": { "size": [60, 60] } }
+      ] } ] })");
+
+    GameApp game(AppConfig{});
+    engine::Resources resources(d.dir);
+    const SceneCheck r = checkScenes(game.registry(), resources);
+    std::vector<std::string> got;
+    for (const auto& f : r.faults) got.push_back(f.substr(d.file("Screen.json").size() + 2));
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "/Canvas/Hangs: a control runs 22 px off the picture",
+                       "/Canvas/Jar/Badge: a visual on a control runs 23 px off the picture",
+                       "/Canvas/Ribbon: overlaps /Canvas/KeyBar in the top bar (70 x 80 px)",
+                       "/Canvas/GemPlate: overlaps /Canvas/Ribbon in the top bar (40 x 80 px)",
+                   }))
+        << ::testing::PrintToString(got);
+}
+
 } // namespace
 } // namespace app

@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Builds the Debian package of the build and checks its control data and
 # contents: the runtime libraries and the font among its dependencies, the
-# game, its assets, its desktop entry and icons under /usr.
-#   cmake -DBUILD=<build dir> -DWORK=<scratch dir> -P deb_package.cmake
+# game, its assets, its desktop entry and icons under /usr, and its licence
+# as the Debian copyright file.
+#   cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DWORK=<scratch dir> -P deb_package.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -34,7 +35,7 @@ endif()
 execute_process(COMMAND dpkg-deb -c "${deb}" OUTPUT_VARIABLE contents RESULT_VARIABLE status)
 foreach(f usr/bin/runway usr/share/runway-duel/scenes/MainMenu.json usr/share/runway-duel/settings.json
           usr/share/applications/runway-duel.desktop usr/share/icons/hicolor/scalable/apps/runway-duel.svg
-          usr/share/icons/hicolor/48x48/apps/runway-duel.png)
+          usr/share/icons/hicolor/48x48/apps/runway-duel.png usr/share/doc/runway-duel/copyright)
   string(FIND "${contents}" " ./${f}\n" at)
   if(at EQUAL -1)
     fail("the package lacks ${f}:\n${contents}")
@@ -48,5 +49,16 @@ execute_process(COMMAND dpkg-deb -x "${deb}" "${WORK}/root" RESULT_VARIABLE stat
 file(STRINGS "${WORK}/root/usr/share/applications/runway-duel.desktop" exec REGEX "^Exec=")
 if(NOT exec STREQUAL "Exec=/usr/bin/runway")
   fail("the packaged desktop entry runs \"${exec}\", not /usr/bin/runway")
+endif()
+# Debian policy: the copyright file is the project's licence, word for word.
+file(READ "${WORK}/root/usr/share/doc/runway-duel/copyright" copyright)
+file(READ "${SOURCE}/LICENSE" license)
+if(NOT copyright STREQUAL license OR NOT copyright MATCHES "MIT License")
+  fail("usr/share/doc/runway-duel/copyright is not the project's LICENSE")
+endif()
+execute_process(COMMAND stat -c %a "${WORK}/root/usr/share/doc/runway-duel/copyright" OUTPUT_VARIABLE mode
+  OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT mode STREQUAL "644")
+  fail("the copyright file has mode ${mode}, not 644")
 endif()
 file(REMOVE_RECURSE "${WORK}")

@@ -98,10 +98,10 @@ TEST(LooksWindow, SaveImageWritesIntoThePicturesFolderAndSaysWhere) {
         if (f.frame == 12) {
             engine::Object* detail = e.findPath("/Canvas/Detail");
             opened = detail && detail->activeInHierarchy();
-            pushClick(f.windowId, f.picture.fromCanvas({220, -650})); // SAVE IMAGE
+            pushClick(f.windowId, f.picture.fromCanvas({220, -605})); // SAVE IMAGE
         }
         if (f.frame == 20) {
-            engine::Object* line = e.findPath("/Canvas/Notice");
+            engine::Object* line = e.findPath("/Canvas/Detail/Notice");
             if (line && line->activeInHierarchy() && line->text()) notice = line->text()->text;
             return false;
         }
@@ -115,7 +115,7 @@ TEST(LooksWindow, SaveImageWritesIntoThePicturesFolderAndSaysWhere) {
     const fs::path folder = hasProgram ? home / "Snaps" : home;
     const fs::path saved = folder / "runway-look-2026-12-30-festive-win.png";
     EXPECT_TRUE(fs::exists(saved)) << "notice: " << notice;
-    EXPECT_EQ(notice, "Saved to " + saved.string());
+    EXPECT_EQ(notice, "Saved to ~/" + fs::relative(saved, home).string()) << "a path in the home folder reads ~/...";
     std::ifstream in(saved, std::ios::binary);
     char magic[4] = {};
     in.read(magic, 4);

@@ -55,10 +55,13 @@ def scene():
         {"name": "Title", "pos": [0, -290], "text": text("", 44, PLUM, True)},
         {"name": "Score", "pos": [0, -360], "text": text("", 40, SOFT)},
         {"name": "Items", "pos": [0, -460], "rect": {"size": [880, 130]}, "text": text("", 32, SOFT)},
-        wide_button("Delete", [-220, -650], "DELETE", "Delete"),
-        wide_button("Save", [220, -650], "SAVE IMAGE", "SaveImage", size=42),
+        wide_button("Delete", [-220, -605], "DELETE", "Delete"),
+        wide_button("Save", [220, -605], "SAVE IMAGE", "SaveImage", size=42),
         {"name": "Close", "pos": [420, 770], "image": {"sprite": "Btn_Close"}, "rect": {"size": [130, 130]},
          "button": {"onClick": [call("CloseDetail")]}},
+        # Where a saved picture went, or why it did not, inside the card.
+        {"name": "Notice", "active": False, "pos": [0, -735], "rect": {"size": [900, 70]},
+         "text": text("", 30, PLUM, True)},
     ]}
     question = {"name": "Question", "active": False, "children": [
         shade(),
@@ -78,7 +81,6 @@ def scene():
          "text": text("No looks yet.\nEvery look you submit is kept here.", 48, SOFT)},
         detail,
         question,
-        {"name": "Notice", "active": False, "pos": [0, -880], "text": text("", 32, PLUM, True)},
     ]}
     objects = [
         {"name": "Background", "sprite": {"sprite": "BG_Selection", "order": -10}},
@@ -89,7 +91,7 @@ def scene():
             "countText": "/Canvas/Count", "emptyText": "/Canvas/Empty", "detail": "/Canvas/Detail",
             "detailPicture": "/Canvas/Detail/Picture", "detailTitle": "/Canvas/Detail/Title",
             "detailScore": "/Canvas/Detail/Score", "detailItems": "/Canvas/Detail/Items",
-            "question": "/Canvas/Question", "notice": "/Canvas/Notice"}}]},
+            "question": "/Canvas/Question", "notice": "/Canvas/Detail/Notice"}}]},
         # Escape: keep the look when asked, then close the large view, then leave.
         {"name": "BackKey", "behaviours": [{"type": "BackKey", "fields": {
             "controls": ["/Canvas/Question/No", "/Canvas/Detail/Close", "/Canvas/Back"]}}]},

@@ -267,7 +267,7 @@ def scene(mode):
         {"name": "winparticle", "pos": [0, 9.5],
          "particles": {"sprite": "Confetti", "duration": 2.5, "loop": False, "rate": 50, "burst": 40, "lifetime": 2.6,
                        "speed": 3.0, "spread": 160, "direction": 270, "gravity": 2.0, "size": 0.3, "max": 200,
-                       "order": 105, "playing": False}},
+                       "order": 49, "playing": False}},  # behind the outcome's ribbon (50)
     ]
     sounds = {"name": "Sounds", "children": [
         {"name": n, "audio": {"clip": clip, "length": length}} for n, clip, length in [
@@ -319,10 +319,12 @@ def scene(mode):
                                      "rect": {"size": [80, 80]}}]},
                       {"prefab": "RewardsControl"}]},
         {"name": "ScoreBg", "active": False, "image": {"sprite": "PanelSmall"}, "rect": {"size": [700, 360]}},
-        {"name": "WaitPanel", "active": False, "pos": [0, 250], "image": {"sprite": "PanelSmall"},
-         "rect": {"size": [620, 318]}, "children": [
-            {"name": "Title", "pos": [0, 75], "text": text("Advert in", 50, PLUM, True)},
-            {"name": "WaitText", "pos": [0, -40], "text": text("3", 120, [0.72, 0.26, 0.48, 1], True)}]},
+        # The advert countdown: a small strip under the gem counter, clear of the model's face.
+        {"name": "WaitPanel", "active": False, "pos": [gems_at[0] - 112, gems_at[1] - 80],
+         "image": {"sprite": "GemsBarBg", "raycast": False, "preserveAspect": False}, "rect": {"size": [300, 62]},
+         "children": [
+            {"name": "Title", "pos": [-28, -1], "text": text("Advert in", 30, WHITE, True)},
+            {"name": "WaitText", "pos": [92, -1], "text": text("3", 40, [1, 0.9, 0.64, 1], True)}]},
         {"name": "WaitingPanel", "active": False, "pos": [0, 330], "image": {"sprite": "PanelSmall"},
          "rect": {"size": [620, 318]}, "children": [
             {"name": "Title", "pos": [0, 75], "text": text("The judge is coming", 46, PLUM, True)},

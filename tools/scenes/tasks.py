@@ -39,7 +39,8 @@ def text(t, size, color=PLUM, bold=False, align="center"):
 def card(day, slot):
     title, reward = CARDS[day - 1][slot - 1]
     return {"name": "Day%d_Task%d" % (day, slot), "active": day == 1,
-            "image": {"sprite": "TaskCardBg"}, "rect": {"size": [860, 280]},
+            # The card stretches to its box, so its border runs where the box ends and CLAIM stays inside.
+            "image": {"sprite": "TaskCardBg", "preserveAspect": False}, "rect": {"size": [860, 280]},
             "children": [
                 {"name": "Title", "pos": [-90, 80], "rect": {"size": [620, 96]}, "text": text(title, 36, bold=True)},
                 {"name": "Reward", "pos": [250, 60], "image": {"sprite": "Icon_Gem"}, "rect": {"size": [64, 64]},

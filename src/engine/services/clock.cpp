@@ -136,13 +136,21 @@ DateTime SystemLocalClock::now() {
                                 tm.tm_sec > 59 ? 59 : tm.tm_sec);
 }
 
-void FakeLocalClock::advance(double s) {
-    if (!std::isfinite(s)) return;
-    fraction_ += s;
+DateTime DateTime::earliest() { return fromFields(1, 1, 1, 0, 0, 0); }
+DateTime DateTime::latest() { return fromFields(9999, 12, 31, 23, 59, 59); }
+
+bool FakeLocalClock::advance(double s) {
+    if (!std::isfinite(s)) return false;
+    const double sum = fraction_ + s;
     // A microsecond of slack, so float drift in frame steps never loses a second.
-    const double whole = std::floor(fraction_ + 1e-6);
+    const double whole = std::floor(sum + 1e-6);
+    // Compared as doubles first: a step of 1e300 seconds has no 64-bit count.
+    const double lo = double(DateTime::earliest().seconds - now_.seconds);
+    const double hi = double(DateTime::latest().seconds - now_.seconds);
+    if (!(whole >= lo && whole <= hi)) return false;
     now_.seconds += static_cast<int64_t>(whole);
-    fraction_ -= whole;
+    fraction_ = sum - whole;
+    return true;
 }
 
 } // namespace engine

@@ -13,6 +13,10 @@ struct DateTime {
     /// Fields out of their range carry over (month 13 is January of the next
     /// year, second 60 the next minute, day 0 the last day of the previous month).
     static DateTime fromFields(int year, int month, int day, int hour, int minute, int second);
+    /// The first and the last moment the text forms can hold (years 1 to 9999).
+    static DateTime earliest();
+    static DateTime latest();
+    bool inTextRange() const { return *this >= earliest() && *this <= latest(); }
     /// Whether the fields name a real moment (1 <= year <= 9999, a real date).
     static bool validFields(int year, int month, int day, int hour, int minute, int second);
     static int daysInMonth(int year, int month);
@@ -81,7 +85,9 @@ public:
     void set(DateTime t) { now_ = t; fraction_ = 0; }
     /// Moves forward (or back, when negative) by `seconds`; fractions of a
     /// second accumulate, so 60 steps of 1/60 s move the clock by one second.
-    void advance(double seconds);
+    /// A step that would leave the years 1 to 9999 (or is not a number) moves
+    /// nothing and returns false: the clock stays where its dates can be written.
+    bool advance(double seconds);
 
 private:
     DateTime now_;

@@ -7,7 +7,9 @@
 #include "engine/engine.hpp"
 #include "engine/scene.hpp"
 #include "engine/store/prefs.hpp"
+#include "engine/tween/tweens.hpp"
 #include "game/core/keys.hpp"
+#include "game/core/number_text.hpp"
 
 namespace game {
 
@@ -44,9 +46,25 @@ std::optional<int32_t> Gems::spend(int32_t price) {
 }
 
 void Gems::showOnCounters() const {
-    const std::string text = std::to_string(balance());
+    const std::string text = gemCountText(balance());
     detail_gems::showOn(e_.scene(), text);
     detail_gems::showOn(&e_.persistentScene(), text);
+}
+
+void Gems::shakeCounters() const {
+    const auto* counters = e_.scene() ? e_.scene()->named(detail_gems::kCounterName) : nullptr;
+    if (!counters) return;
+    constexpr int kSwings = 6; // there and back three times: it ends level
+    for (engine::Object* o : *counters) {
+        // A counter still shaking (or moving) goes on as it is: a second tween
+        // of its rotation would start from mid-swing and end askew.
+        if (o->destroyed() || e_.tweens().isTweening(o)) continue;
+        o->setLocalEuler({0, 0, 0});
+        e_.tweens()
+            .to(o, engine::TweenProp::LocalRotation, engine::Vec3{0, 0, kShakeDegrees}, kShakeSeconds / kSwings)
+            .ease(engine::Ease::SineInOut)
+            .loops(kSwings, engine::LoopType::Yoyo);
+    }
 }
 
 } // namespace game

@@ -25,6 +25,13 @@ public:
     /// in the current and the persistent scene, count text at child 1.
     void showOnCounters() const;
 
+    /// Every gem counter of the current scene gives a short shake: the
+    /// balance does not cover what the player asked for.
+    void shakeCounters() const;
+    /// How far (degrees) and how long (seconds) the shake turns a counter.
+    static constexpr float kShakeDegrees = 10;
+    static constexpr float kShakeSeconds = 0.36f;
+
     /// a + b clamped to the 32-bit range.
     static int32_t saturatedSum(int32_t a, int32_t b);
 

@@ -77,6 +77,8 @@ inline constexpr std::string_view SoundState = "SoundState";
 inline constexpr std::string_view MusicState = "MusicState";
 inline constexpr std::string_view MusicVolume = "MusicVolume";
 inline constexpr std::string_view ProfileOffered = "ProfileOffered";
+/// The first start's gift of gems: 1 paid, 2 none (the store had progress).
+inline constexpr std::string_view WelcomeGift = "WelcomeGift";
 
 // Unlocks of the styling stage: mode first.
 inline std::string boughtKey(std::string_view mode, std::string_view button) {

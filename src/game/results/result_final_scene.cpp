@@ -1,17 +1,19 @@
 #include "game/results/result_final_scene.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
+#include "engine/number_chars.hpp"
 #include "engine/resources.hpp"
 #include "engine/services/random.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
 #include "game/core/scenes.hpp"
+#include "game/prematch/profile/name_text.hpp"
 
 namespace game {
 
@@ -28,11 +30,7 @@ std::pair<int, size_t> unitsOf(unsigned char lead) {
     if ((lead >> 3) == 0x1E) return {2, 4};
     return {1, 1}; // a stray byte counts as one unit
 }
-std::string numberText(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+std::string numberText(float v) { return engine::shortestText(v); }
 } // namespace detail_result_final_scene
 
 std::string ResultFinal_Scene::shortName(const std::string& utf8) {
@@ -48,6 +46,27 @@ std::string ResultFinal_Scene::shortName(const std::string& utf8) {
     }
     if (units == 9 || units == 10) return utf8.substr(0, cut) + "...";
     return utf8;
+}
+
+std::string ResultFinal_Scene::plateName(const std::string& stored) {
+    // Printable characters only: control bytes and broken UTF-8 are dropped.
+    std::string name;
+    name_text::append(name, stored, std::numeric_limits<int>::max());
+    if (name_text::units(name) > kPlateUnits) return name.substr(0, cutAfter(name, 8)) + "...";
+    return shortName(name);
+}
+
+size_t ResultFinal_Scene::cutAfter(const std::string& utf8, int units) {
+    namespace d = detail_result_final_scene;
+    int have = 0;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        auto [u, len] = d::unitsOf(static_cast<unsigned char>(utf8[i]));
+        if (have + u > units) break;
+        have += u;
+        i += std::min(len, utf8.size() - i);
+    }
+    return i;
 }
 
 float ResultFinal_Scene::parseScore(const std::string& text) {
@@ -111,7 +130,7 @@ void ResultFinal_Scene::start() {
     engine::setSprite(child(Char2Avatar, 0), res.loadByPath(std::string(d::kAvatarPath) + prefs().getString(keys::RandomCharIcon)));
 
     setText(Char2Name, gm().RandomChar_Name);
-    setText(UserName, shortName(prefs().getString(keys::InputName)));
+    setText(UserName, plateName(prefs().getString(keys::InputName)));
 
     Char1Score = parseScore(gm().Char1_Score);
     Char2Score = parseScore(gm().Char2_Score);

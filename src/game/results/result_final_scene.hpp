@@ -101,6 +101,14 @@ public:
 
     /// The name as the name plate shows it: 9 or 10 text units are cut to 8 and "...".
     static std::string shortName(const std::string& utf8);
+    /// Names longer than this (in 16-bit units) are cut on the plate.
+    static constexpr int kPlateUnits = 12;
+    /// The player's stored name as the plate shows it: printable characters
+    /// only; a name of 9 or 10 units cut as `shortName` does, one of more
+    /// than `kPlateUnits` to its first 8 units and "...", any other in full.
+    static std::string plateName(const std::string& stored);
+    /// Bytes of the longest start of `utf8` of at most `units` 16-bit units.
+    static size_t cutAfter(const std::string& utf8, int units);
     /// The number a score text holds, 0 when it holds none.
     static float parseScore(const std::string& text);
 

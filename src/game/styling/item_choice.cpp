@@ -100,6 +100,7 @@ void MakeupDressup_Script::mainselectionbuttonwork() {
 
 Sequence MakeupDressup_Script::notEnoughCoinWait() {
     GameBehaviour::show(notenoughcoin);
+    Gems(engine()).shakeCounters();
     co_await wait(0.5);
     hide(notenoughcoin);
 }

@@ -192,6 +192,13 @@ void checkJudging(const MakeupDressup_Script& c, Problems& out) {
     for (auto [panel, label] : {std::pair{c.WinnerPanel1, "WinnerPanel1"}, std::pair{c.WinnerPanel2, "WinnerPanel2"},
                                 std::pair{c.DrawPanel, "DrawPanel"}})
         if (!engine::textOf(engine::childOf(panel, 0))) out.push_back(std::string(label) + ": no words at child 0");
+    // The confetti falls behind the outcome's ribbon, which it would otherwise hide.
+    if (const auto* confetti = engine::particlesOf(c.winparticle))
+        for (auto [panel, label] : {std::pair{c.WinnerPanel1, "WinnerPanel1"}, std::pair{c.WinnerPanel2, "WinnerPanel2"}})
+            if (const auto* ribbon = engine::spriteOf(panel); ribbon && confetti->sortingOrder >= ribbon->sortingOrder)
+                out.push_back("winparticle draws over " + std::string(label) + " (sorting " +
+                              std::to_string(confetti->sortingOrder) + ", the ribbon " + std::to_string(ribbon->sortingOrder) +
+                              "): the confetti would hide the words");
     for (size_t i = 0; i < 2; ++i)
         if (!engine::textOf(engine::childOf(engine::childOf(c.FinalTotals, i), 0)))
             out.push_back("FinalTotals: child " + std::to_string(i) + " has no total text at child 0");

@@ -1,6 +1,12 @@
 #include "game/tasks/task_script.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/components.hpp"
+#include "engine/drawlist.hpp"
 #include "engine/registry.hpp"
+#include "engine/sprite.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
@@ -11,6 +17,27 @@
 namespace game {
 
 namespace detail_task_script {
+
+/// The size an image is drawn at in its box: a sprite that keeps its aspect
+/// is fitted inside the box.
+engine::Vec2 drawnSize(const Object& o) {
+    const engine::Vec2 box = engine::visualSize(o);
+    const engine::Image* im = o.image();
+    if (!im || !im->preserveAspect || !im->sprite || im->sprite->width <= 0 || im->sprite->height <= 0) return box;
+    const float k = std::min(box.x / float(im->sprite->width), box.y / float(im->sprite->height));
+    return {float(im->sprite->width) * k, float(im->sprite->height) * k};
+}
+
+/// Whether a control on a card stays inside the card's frame (the outline
+/// drawn kFrame px inside the card's picture).
+bool insideCardFrame(const Object& card, const Object& control) {
+    constexpr float kFrame = 12;
+    const engine::Vec2 c = drawnSize(card), b = drawnSize(control);
+    const engine::Vec3 p = control.localPosition(), s = control.localScale();
+    const float hx = b.x * std::abs(s.x) / 2, hy = b.y * std::abs(s.y) / 2;
+    return std::abs(p.x) + hx <= c.x / 2 - kFrame && std::abs(p.y) + hy <= c.y / 2 - kFrame;
+}
+
 constexpr int64_t kDaySeconds = 24 * 3600;
 constexpr int kCardChildren = 5;
 
@@ -113,7 +140,7 @@ void TaskScript::hideEffects() {
 }
 
 void TaskScript::arm() {
-    DateTimeExtension::SaveDate(prefs(), now().addMinutes(1440), keys::SavedDate);
+    DateTimeExtension::SaveDate(prefs(), DateTimeExtension::later(now(), detail_task_script::kDaySeconds), keys::SavedDate);
     stopAllSequences();
     // A stopped flight would stay on screen.
     hideEffects();
@@ -139,7 +166,7 @@ engine::DateTime TaskScript::expiry() {
     } else {
         return *saved;
     }
-    const engine::DateTime fresh = t.addMinutes(1440);
+    const engine::DateTime fresh = DateTimeExtension::later(t, detail_task_script::kDaySeconds);
     DateTimeExtension::SaveDate(prefs(), fresh, keys::SavedDate);
     prefs().setInt(keys::Check, 1);
     return fresh;
@@ -148,7 +175,7 @@ engine::DateTime TaskScript::expiry() {
 void TaskScript::showCurrentCards() {
     const int day = prefs().getInt(keys::Day);
     for (size_t s = 0; Object* slot = child(Obj_Tasks, s); ++s)
-        for (size_t c = 0; Object* card = child(slot, c); ++c) engine::setActive(card, int(c) == day - 1);
+        for (size_t c = 0; Object* card = child(slot, c); ++c) engine::setActive(card, int64_t(c) + 1 == day);
 }
 
 Sequence TaskScript::CheckTimer() {
@@ -166,6 +193,9 @@ Sequence TaskScript::CheckTimer() {
         setText(txt_timer, countdownText(left));
         co_await wait(1.0);
     }
+    // At the end of the calendar no later expiry can be written: the day
+    // stays instead of changing again and again.
+    while (now() >= engine::DateTime::latest()) co_await wait(1.0);
     // The day change: the next day, all progress cleared, a fresh expiry.
     const int day = tasks::nextDay(prefs().getInt(keys::Day));
     prefs().setInt(keys::Day, day);
@@ -254,6 +284,8 @@ void TaskScript::checkLayout(std::vector<std::string>& problems) const {
             Object* button = d::claimButtonOf(card);
             if (!engine::buttonOf(button)) problems.push_back(key + ": child 3 must be the claim button");
             else if (button->activeSelf()) problems.push_back(key + ": the claim button must start hidden");
+            else if (!d::insideCardFrame(*card, *button))
+                problems.push_back(key + ": the claim button runs over its card's frame");
             auto* bar = engine::imageOf(d::barOf(card));
             if (!bar) problems.push_back(key + ": child 4 needs the bar image at child 0");
             else if (bar->fillAmount != 0) problems.push_back(key + ": the bar must start empty");

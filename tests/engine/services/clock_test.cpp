@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <ctime>
 
 namespace clock_test {
@@ -186,6 +188,35 @@ TEST(ClockLocal, FakeClockMovesOnlyWhenTold) {
     EXPECT_EQ(clock.now(), DateTime::fromFields(2026, 5, 2, 7, 59, 59));
     clock.set(DateTime::fromFields(2030, 1, 1, 0, 0, 0));
     EXPECT_EQ(clock.now().toIso(), "2030-01-01T00:00:00");
+}
+
+TEST(ClockLocal, FakeClockStaysWithinTheYearsItsDatesCanBeWritten) {
+    using engine::DateTime;
+    const struct {
+        DateTime from;
+        double by;
+        bool moves;
+    } cases[] = {
+        {DateTime::fromFields(2026, 1, 1, 0, 0, 0), 1e300, false},
+        {DateTime::fromFields(2026, 1, 1, 0, 0, 0), -1e300, false},
+        {DateTime::fromFields(2026, 1, 1, 0, 0, 0), 9.3e18, false}, // beyond 64-bit seconds
+        {DateTime::fromFields(2026, 1, 1, 0, 0, 0), std::nan(""), false},
+        {DateTime::fromFields(9999, 12, 31, 23, 59, 58), 1, true},
+        {DateTime::fromFields(9999, 12, 31, 23, 59, 59), 1, false},
+        {DateTime::fromFields(1, 1, 1, 0, 0, 1), -1, true},
+        {DateTime::fromFields(1, 1, 1, 0, 0, 0), -1, false},
+        {DateTime::fromFields(1, 1, 1, 0, 0, 0), 315537897599.0, true}, // to the very last second
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from.toIso() + " by " + std::to_string(c.by));
+        engine::FakeLocalClock clock(c.from);
+        EXPECT_EQ(clock.advance(c.by), c.moves);
+        EXPECT_TRUE(clock.now().inTextRange());
+        if (!c.moves) EXPECT_EQ(clock.now(), c.from);
+        EXPECT_EQ(DateTime::parseIso(clock.now().toIso()), clock.now());
+    }
+    EXPECT_EQ(DateTime::latest().toIso(), "9999-12-31T23:59:59");
+    EXPECT_EQ(DateTime::earliest().toIso(), "0001-01-01T00:00:00");
 }
 
 TEST(ClockLocal, SystemClockIsTheLocalTime) {

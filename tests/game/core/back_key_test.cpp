@@ -36,6 +36,7 @@ TEST(BackKey, ItsCheckNamesAControlWithoutAButtonAndAKeyWithNothingToPress) {
 
 TEST(MainMenu, PlayDrawsAboveEveryModelAndTakesThePressAtItsCentre) {
     spinetest::SpineFixture f;
+    f.prefs.setInt("WelcomeGift", 1); // a returning player: no first start's gift over the menu
     f.load("MainMenu");
     f.advance(2.5); // the entrance has grown Play
     std::vector<engine::DrawItem> list;

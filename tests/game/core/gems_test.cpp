@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "engine/scene.hpp"
@@ -55,7 +57,7 @@ TEST_F(GemCounters, EveryChangeIsStoredAndShownOnEveryCounter) {
     game::Gems gems(f.e());
     EXPECT_EQ(gems.add(550), INT_MAX);
     EXPECT_EQ(f.prefs.getInt("GemsTotal"), INT_MAX);
-    expectCounters(std::to_string(INT_MAX));
+    expectCounters("2.1B"); // ten digits would overrun the badge
 
     f.prefs.setInt("GemsTotal", 300);
     EXPECT_EQ(gems.spend(120), 180);
@@ -73,6 +75,27 @@ TEST_F(GemCounters, ASpendBeyondTheBalanceChangesNothing) {
     expectCounters("?");
     gems.showOnCounters();
     expectCounters("99");
+}
+
+TEST_F(GemCounters, TheCountersOfTheSceneShakeAndComeToRestLevel) {
+    game::Gems gems(f.e());
+    gems.shakeCounters();
+    float widest = 0;
+    const int frames = int(game::Gems::kShakeSeconds * 60) + 2;
+    for (int i = 0; i < frames; ++i) {
+        f.frames(1);
+        widest = std::max(widest, std::fabs(shown->localEuler().z));
+    }
+    EXPECT_NEAR(widest, game::Gems::kShakeDegrees, 1.5f) << "the counter turns as far as a shake goes";
+    EXPECT_NEAR(shown->localEuler().z, 0, 1e-3f) << "and ends level";
+    EXPECT_EQ(other->localEuler().z, 0) << "only gem counters shake";
+    EXPECT_EQ(kept->localEuler().z, 0) << "the persistent scene's counter is not on this screen";
+    // A second shake asked for mid-way lets the first one finish: it still ends level.
+    gems.shakeCounters();
+    f.frames(5);
+    gems.shakeCounters();
+    for (int i = 0; i < frames; ++i) f.frames(1);
+    EXPECT_NEAR(shown->localEuler().z, 0, 1e-3f);
 }
 
 } // namespace

@@ -30,6 +30,24 @@ TEST(ResultScreen, NamesOfNineOrTenUnitsAreCut) {
     for (const auto& c : cases) EXPECT_EQ(ResultFinal_Scene::shortName(c.name), c.shown) << c.name;
 }
 
+TEST(ResultScreen, ThePlateShowsPrintableTextAndCutsLongNames) {
+    const std::string mib(1 << 20, 'M');
+    const struct { std::string stored; std::string shown; } cases[] = {
+        {"Mira", "Mira"},
+        {"Christabell", "Christabell"},          // 11: in full, as the rule has it
+        {"Annabelle-Mae", "Annabell..."},         // 13: longer than the plate holds
+        {"Alexandra", "Alexandr..."},            // 9: the rule's own cut
+        {"Mi\nra\t\x1b[31m", "Mira[31m"},        // control characters dropped
+        {"Ma\xffya\xc3", "Maya"},                 // broken UTF-8 dropped
+        {"\xe2\x80\xa8Zo\xc2\x85\xc3\xab", "Zo\xc3\xab"}, // U+2028 and U+0085 are controls too
+        {mib, std::string(8, 'M') + "..."},       // a 1 MiB name: a plate's worth
+        {std::string(12, 'W'), std::string(12, 'W')},
+        {"\xF0\x9F\x92\x96\xF0\x9F\x92\x96\xF0\x9F\x92\x96\xF0\x9F\x92\x96\xF0\x9F\x92\x96\xF0\x9F\x92\x96\xF0\x9F\x92\x96",
+         "\xF0\x9F\x92\x96\xF0\x9F\x92\x96\xF0\x9F\x92\x96\xF0\x9F\x92\x96..."}, // 7 pairs = 14 units
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResultFinal_Scene::plateName(c.stored), c.shown) << c.stored.substr(0, 40);
+}
+
 TEST(ResultScreen, ScoresParseOrReadAsZero) {
     const struct { const char* text; float value; } cases[] = {
         {"18", 18}, {"22.5", 22.5f}, {"-3", -3}, {"", 0}, {"abc", 0}, {"12abc", 0}, {"7 ", 7},

@@ -271,6 +271,10 @@ TEST(LayoutCheck, ReportsEachMissingContract) {
         {"a gem item without a price", [](StageFixture& fx) { fx.items[7][1]->child(1)->child(0)->child(0)->text()->text = "free"; }},
         {"no owned mark", [](StageFixture& fx) { fx.e().destroy(fx.items[8][1]->child(2)); }},
         {"FinalTotals: child 1", [](StageFixture& fx) { fx.e().destroy(fx.ctrl->FinalTotals->child(1)); }},
+        {"winparticle draws over WinnerPanel1", [](StageFixture& fx) {
+             fx.ctrl->WinnerPanel1->add<engine::SpriteRenderer>().sortingOrder = 50;
+             fx.ctrl->winparticle->particles()->sortingOrder = 105;
+         }},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.fault);

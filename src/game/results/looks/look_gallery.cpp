@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "engine/registry.hpp"
@@ -55,6 +57,18 @@ std::string dateTitle(const std::string& iso) {
 
 void setImage(Object* o, engine::Sprite s) {
     if (auto* im = engine::imageOf(o)) im->sprite = s;
+}
+
+/// A path inside the home folder reads "~/...", so the notice stays on one line.
+std::string shortPath(const std::filesystem::path& p) {
+    const std::string s = p.string();
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') {
+        std::string h = home;
+        while (h.size() > 1 && h.back() == '/') h.pop_back();
+        if (s.size() > h.size() && s.compare(0, h.size(), h) == 0 && s[h.size()] == '/') return "~" + s.substr(h.size());
+    }
+    return s;
 }
 
 std::string_view badge(const std::string& outcome) {
@@ -177,6 +191,8 @@ void LookGallery::Thumb() {
 
 void LookGallery::CloseDetail() {
     playSound("Button_Sound");
+    noticeTimer_.stop();
+    hide(notice); // it spoke of this look
     hide(question);
     hide(detail);
     shown_ = 0;
@@ -223,7 +239,7 @@ void LookGallery::SaveImage() {
     }
     std::string error;
     const auto saved = out->save(*file, savedPictureName(*look), &error);
-    say(saved ? "Saved to " + saved->string() : "Could not save the picture: " + error);
+    say(saved ? "Saved to " + detail_look_gallery::shortPath(*saved) : "Could not save the picture: " + error);
 }
 
 void LookGallery::say(std::string line) {
