@@ -88,6 +88,7 @@ void Engine::frame(float baseDt) {
     scheduler_.resumeDue();    // 4
     tweens_.step(dt_);         // 5
     stepComponents(dt_);
+    keepFocus();
     flushDestroyed();          // 6
     if (in_->loadRequested_) performLoad();
     services_.prefs->commit(); // 7
@@ -147,6 +148,8 @@ void Engine::destroySceneNow(std::unique_ptr<Scene>& s) {
     std::erase(in_->pendingStart_, nullptr);
     if (selected_ && selected_->scene() == sc) selected_ = nullptr;
     if (in_->pressed_ && in_->pressed_->scene() == sc) { in_->pressed_ = nullptr; in_->pointerDown_ = in_->dragging_ = false; }
+    if (focus_ && focus_->scene() == sc) { focus_ = nullptr; hasFocusCentre_ = focusChosen_ = false; }
+    if (grabbed_ && grabbed_->scene() == sc) grabbed_ = nullptr;
     for (auto& ev : in_->audioEvents_)
         if (ev.source && ev.source->scene() == sc) ev.source = nullptr;
     s.reset();
@@ -269,6 +272,8 @@ void Engine::destroy(Object* o) {
         tweens_.killTarget(x);
         if (selected_ == x) selected_ = nullptr;
         if (in_->pressed_ == x) { in_->pressed_ = nullptr; in_->pointerDown_ = in_->dragging_ = false; }
+        if (focus_ == x) focus_ = nullptr;
+        if (grabbed_ == x) grabbed_ = nullptr;
     }
     o->scene()->destroy(o);
 }

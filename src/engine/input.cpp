@@ -60,7 +60,12 @@ bool Engine::canPress(Object* o) {
     return hitTest(list, centre) == o;
 }
 
-void Engine::pointerDown(Vec2 c) { in_->pointerQueue_.push_back({EngineInternals::PointerKind::Down, c}); }
+void Engine::pointerDown(Vec2 c) {
+    // A mouse or touch press hides the focus ring and puts down what the keys held.
+    focusShown_ = false;
+    releaseGrab();
+    in_->pointerQueue_.push_back({EngineInternals::PointerKind::Down, c});
+}
 void Engine::pointerMove(Vec2 c) { in_->pointerQueue_.push_back({EngineInternals::PointerKind::Move, c}); }
 void Engine::pointerUp(Vec2 c) {
     in_->pointerQueue_.push_back({EngineInternals::PointerKind::Move, c});
@@ -83,6 +88,7 @@ void Engine::textInput(const TextInput& t) {
 }
 
 void Engine::dispatchInput() {
+    stepGrab();
     if (in_->pendingWheel_ != 0) {
         in_->wheelNotches_ = in_->pendingWheel_;
         in_->wheelPos_ = in_->pendingWheelPos_;
