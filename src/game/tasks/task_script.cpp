@@ -5,6 +5,7 @@
 
 #include "engine/components.hpp"
 #include "engine/drawlist.hpp"
+#include "engine/engine.hpp"
 #include "engine/registry.hpp"
 #include "engine/sprite.hpp"
 #include "engine/store/prefs.hpp"
@@ -208,11 +209,13 @@ Sequence TaskScript::CheckTimer() {
 void TaskScript::OpenBoard() {
     playSound("Button_Sound");
     show(Board_Obj);
+    engine().setFocus(nullptr); // the keys' focus goes to the board's first choice
 }
 
 void TaskScript::CloseBoard() {
     playSound("Button_Sound");
     hide(Board_Obj);
+    engine().setFocus(nullptr);
 }
 
 void TaskScript::Claim_Btn() {
