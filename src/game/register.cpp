@@ -3,6 +3,7 @@
 #include "engine/registry.hpp"
 // spine: splash to the styling stage
 #include "game/core/back_key.hpp"
+#include "game/core/focus_start.hpp"
 #include "game/core/loading_script.hpp"
 #include "game/core/main_menu.hpp"
 #include "game/core/quit_question.hpp"
@@ -81,6 +82,7 @@ void registerGame(engine::Registry& registry) {
     registerHelper(registry);
     registerDrag(registry);
     registerBackKey(registry); registerQuitQuestion(registry); // the back button, the menu's quit question
+    registerFocusStart(registry); // the keyboard's first choice per screen
 }
 
 } // namespace game

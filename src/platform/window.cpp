@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "platform/art_warmer.hpp"
 #include "platform/audio.hpp"
 #include "platform/frame_pacer.hpp"
+#include "platform/game_pads.hpp"
 #include "platform/text_entry.hpp"
 #include "platform/window_pause.hpp"
 
@@ -184,6 +186,9 @@ public:
         switch (ev.type) {
         case SDL_QUIT: return false;
         case SDL_KEYDOWN: key(ev.key); break;
+        case SDL_KEYUP:
+            if (auto k = navKey(ev.key.keysym)) engine_.navRelease(*k);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
                 pointer_.press(shown, float(ev.button.x) * out.sx, float(ev.button.y) * out.sy);
@@ -206,12 +211,36 @@ public:
     }
 
 private:
+    /// The keys that move and press the focus (Escape is the back button's own).
+    static std::optional<engine::NavKey> navKey(const SDL_Keysym& k) {
+        using engine::NavKey;
+        switch (k.sym) {
+        case SDLK_UP: return NavKey::Up;
+        case SDLK_DOWN: return NavKey::Down;
+        case SDLK_LEFT: return NavKey::Left;
+        case SDLK_RIGHT: return NavKey::Right;
+        case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? NavKey::BackTab : NavKey::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: return NavKey::Enter;
+        default: return std::nullopt;
+        }
+    }
+
     void key(const SDL_KeyboardEvent& k) {
+        // The arrows and Tab repeat while held; a held press or back does not.
+        if (auto nav = navKey(k.keysym)) {
+            if (ads_ && ads_->blocksInput()) return;
+            if (!k.repeat || (*nav != engine::NavKey::Enter)) engine_.navPress(*nav);
+            return;
+        }
         if (k.repeat) return;
         if (k.keysym.sym == SDLK_ESCAPE) {
             // The phone's back button: it closes a full-screen advert, as its
-            // close button would, else the game goes back.
+            // close button would, else the game goes back (and a control the
+            // keys picked up is put down first).
             if (ads_ && ads_->blocksInput()) ads_->close();
+            else if (engine_.grabbed()) engine_.navPress(engine::NavKey::Back);
             else engine_.pressBack();
         } else if (k.keysym.sym == SDLK_F11) {
             fullscreen_ = !fullscreen_;
@@ -287,6 +316,7 @@ struct WindowLoop::State {
     engine::SimulatedAds* ads = nullptr;
     bool adsUpdatedByEngine = false;
     std::unique_ptr<detail_window::Input> input;
+    std::unique_ptr<GamePads> pads;
     TextEntry textEntry;
     WindowPause pause;
     MrecPlacer placer;
@@ -336,6 +366,7 @@ WindowLoop::WindowLoop(engine::Engine& engine, const WindowOptions& options)
     s.ads = options.ads ? options.ads : dynamic_cast<engine::SimulatedAds*>(&engine.ads());
     s.adsUpdatedByEngine = s.ads == dynamic_cast<engine::SimulatedAds*>(&engine.ads());
     s.input = std::make_unique<d::Input>(engine, s.ads, s.sdl.window, options.fullscreen);
+    s.pads = std::make_unique<GamePads>();
     s.textEntry.sync(engine);
 
     s.freq = double(SDL_GetPerformanceFrequency());
@@ -365,6 +396,7 @@ bool WindowLoop::step() {
     while (s.running && SDL_PollEvent(&ev)) {
         s.pause.event(ev);
         if (s.textEntry.handle(engine, ev)) continue;
+        if (s.pads && s.pads->handle(ev, engine, s.ads)) continue;
         s.running = s.input->handle(ev, shown, out);
     }
     if (!s.running) return false;

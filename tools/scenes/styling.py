@@ -429,6 +429,12 @@ def scene(mode):
         {"name": "BackKey", "behaviours": [{"type": "BackKey", "fields": {"controls": [
             "/Canvas/LeavePanel/Box/No", "/Canvas/Messagepanel/OkButton", "/Canvas/NoVideoPanel/OkButton", "/Canvas/PreviewBack",
             "/Canvas/ExitButton", "/Canvas/NextButton/RewardsControl"]}}]},
+        # The keyboard's focus starts on the leave question's No, a message's
+        # OK, the judging's rewards control or the preview's submit; else the
+        # stage offers its first affordable item.
+        {"name": "FocusStart", "behaviours": [{"type": "FocusStart", "fields": {"controls": [
+            "/Canvas/LeavePanel/Box/No", "/Canvas/Messagepanel/OkButton", "/Canvas/NoVideoPanel/OkButton",
+            "/Canvas/NextButton/RewardsControl", "/Canvas/SubmitButton"]}}]},
     ]
     return {"objects": objects}
 
