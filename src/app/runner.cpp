@@ -356,6 +356,9 @@ void Runner::cmdGet(const Args& a, Out& out) {
         else if (im) s = im->sprite;
         else lacks("sprite renderer or image");
         v = s ? s->name : "none";
+    } else if (prop == "art") {
+        if (!sr) lacks("sprite renderer");
+        v = sr->art ? sr->art->name : "none";
     } else if (prop == "color") {
         if (sr) v = formatColor(sr->color);
         else if (im) v = formatColor(im->color);

@@ -31,6 +31,7 @@
 #include "game/styling/leave_question.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/rewards_route.hpp"
+#include "game/styling/rival_look.hpp"
 #include "game/tasks/task_counters.hpp"
 #include "game/tasks/task_script.hpp"
 
@@ -71,6 +72,7 @@ void registerGame(engine::Registry& registry) {
     registerSelectTheme_Script(registry); registerThemeStart(registry);         // theme wheel
     registerLoadingTitle(registry); registerLogoAniamtion_Script(registry);     // title animation
     registerRewardsRoute(registry);
+    registerRivalLook(registry);
     registerLeaveQuestion(registry); // the styling stage's question before leaving
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
     registerRecordBoard(registry); // the record on the profile

@@ -292,7 +292,7 @@ void Renderer::drawSprite(const engine::DrawItem& it, const Letterbox& box) {
     const Quad q{-it.size.x / 2, -it.size.y / 2, it.size.x / 2, it.size.y / 2};
     const float k = box.pixelsPerUnit();
     const SDL_Color c = detail_renderer::toSdl(sr->color, it.alpha);
-    auto t = sprites_.get(sr->sprite, nullptr, std::fabs(it.size.x) * it.world.scaleX() * k,
+    auto t = sprites_.get(sr->art ? sr->art : sr->sprite, nullptr, std::fabs(it.size.x) * it.world.scaleX() * k,
                           std::fabs(it.size.y) * it.world.scaleY() * k);
     if (!t) { // unreadable art shows as a flat patch of its colour
         drawQuad(nullptr, SDL_Rect{}, it.world, q, c, false, box);

@@ -419,6 +419,9 @@ def scene(mode):
         {"name": "BG", "sprite": {"sprite": bg, "order": -100}},
         player,
         {"name": "RivalStage", "pos": [0, 1.2], "children": [rival]},
+        # Who the rival is (her name for the result screen, her look on the stage).
+        {"prefab": "RivalRoster"},
+        {"name": "RivalLook", "behaviours": [{"type": "RivalLook"}]},
         judge, titles, *results,
         *effects, sounds, canvas,
         # The back button presses the first of these a player could press: the
