@@ -1,7 +1,7 @@
 // The page in headless Chromium (./dev test --web): the page of build-web/page
 // served on 127.0.0.1, the desktop build's runway (build/runway) for the shots
 // and the autoplay lines to compare with. RUNWAY_CHROMIUM names the browser
-// (default: chromium on PATH).
+// (default: chromium on PATH), RUNWAY_DESKTOP the desktop binary.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -15,7 +15,7 @@ import { serve } from "../serve.mjs";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const pageDir = join(root, "build-web/page");
-const desktop = join(root, "build/runway");
+const desktop = process.env.RUNWAY_DESKTOP || join(root, "build/runway");
 const CLOCK = "2026-03-02T10:00:00";
 
 function chromiumPath() {
