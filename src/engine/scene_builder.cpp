@@ -12,6 +12,8 @@
 #include "engine/registry.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene.hpp"
+#include "engine/scene_host.hpp"
+#include "engine/scene_loader.hpp"
 
 namespace engine {
 namespace detail_loader {
