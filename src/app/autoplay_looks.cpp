@@ -1,3 +1,4 @@
+#include "app/autoplay_keys.hpp"
 #include "app/autoplay_looks.hpp"
 
 #include <string>
@@ -36,7 +37,7 @@ public:
             run.screenshot("looks");
             // The newest look is the first thumbnail after the hidden template.
             engine::Object* newest = e.findPath("/Canvas/Grid/Content/#1");
-            if (pressable(newest)) e.click(newest);
+            if (pressable(newest)) press(e, newest);
             step_ = Step::Large;
             resumeAt_ = e.time() + 0.5;
             break;
@@ -44,13 +45,13 @@ public:
         case Step::Large:
             if (engine::Object* detail = e.findPath("/Canvas/Detail"); detail && detail->activeInHierarchy()) {
                 run.screenshot("look");
-                e.click(e.findPath("/Canvas/Detail/Close"));
+                press(e, e.findPath("/Canvas/Detail/Close"));
             }
             step_ = Step::Back;
             resumeAt_ = e.time() + 0.4;
             break;
         case Step::Back:
-            if (engine::Object* back = e.findPath("/Canvas/Back"); pressable(back)) e.click(back);
+            if (engine::Object* back = e.findPath("/Canvas/Back"); pressable(back)) press(e, back);
             step_ = Step::Gone;
             break;
         case Step::Gone: break;

@@ -1,3 +1,4 @@
+#include "app/autoplay_keys.hpp"
 #include "app/autoplay_profile.hpp"
 
 #include <iterator>
@@ -36,7 +37,7 @@ bool ProfileDriver::act(engine::Engine& e, AutoplayRun& run) {
         engine::Object* play = e.find("Play");
         if (!play || play->localScale().x < 1) return true; // the entrance is still running
         engine::Object* btn = d::ready(e, "ProfileBtn");
-        if (btn && e.click(btn).empty()) {
+        if (btn && press(e, btn).empty()) {
             if (offerShows) run.note("profile: followed the first-start offer");
             else run.note("profile: visit after contest " + std::to_string(done));
             offered_ = true;
@@ -62,7 +63,7 @@ bool ProfileDriver::act(engine::Engine& e, AutoplayRun& run) {
     case Step::Steps:
         if (now - at_ < 0.6) break;
         if (stepsLeft_ > 0) {
-            if (engine::Object* next = d::ready(e, "Next")) e.click(next);
+            if (engine::Object* next = d::ready(e, "Next")) press(e, next);
             --stepsLeft_;
             at_ = now;
         } else {
@@ -72,7 +73,7 @@ bool ProfileDriver::act(engine::Engine& e, AutoplayRun& run) {
     case Step::Name:
         if (now - at_ < 0.8) break;
         // The name is typed once; a later visit changes the portrait only.
-        if (engine::Object* field = d::ready(e, "NameField"); firstVisit_ && field && e.click(field).empty()) {
+        if (engine::Object* field = d::ready(e, "NameField"); firstVisit_ && field && press(e, field).empty()) {
             const char* name = d::kNames[d::draw(rng_) % std::size(d::kNames)];
             // Typed as the window would deliver it, a character at a time.
             for (const char* c = name; *c; ++c) e.textInput({std::string(1, *c), engine::TextInput::Key::None});
@@ -84,7 +85,7 @@ bool ProfileDriver::act(engine::Engine& e, AutoplayRun& run) {
     case Step::Save:
         if (now - at_ < 0.5) break;
         run.screenshot("profile");
-        if (engine::Object* save = d::ready(e, "Save")) e.click(save);
+        if (engine::Object* save = d::ready(e, "Save")) press(e, save);
         step_ = Step::Done;
         break;
     case Step::Done: break;

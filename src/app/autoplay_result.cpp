@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay_keys.hpp"
 #include "app/autoplay.hpp"
 #include "app/autoplay_looks.hpp"
 #include "engine/engine.hpp"
@@ -77,13 +78,13 @@ private:
         if (s.helper || s.val > 0) resultGems_ = s.GemsNo; // paid when the intro ended
         for (Object* collect : {engine::childOf(s.DiamondWin, 1), engine::childOf(s.KeyWin, 1)})
             if (pressable(collect) && collect->activeSelf()) {
-                e.click(collect);
+                press(e, collect);
                 return after(e, 0.7);
             }
         if (pressable(s.CloseBtn)) {
             if (!shotResult_) run.screenshot("result");
             shotResult_ = true;
-            e.click(s.CloseBtn);
+            press(e, s.CloseBtn);
             return after(e, 0.6);
         }
         if (s.ChestRoomm && s.ChestRoomm->activeInHierarchy()) {
@@ -98,7 +99,7 @@ private:
             // The arrow, once it has slid in.
             if (pressable(s.Arrow) && s.ArrrowIn_Dummy &&
                 std::abs(s.Arrow->position().x - s.ArrrowIn_Dummy->position().x) < 0.01f) {
-                e.click(s.Arrow);
+                press(e, s.Arrow);
                 return after(e, 0.3);
             }
             return;
@@ -109,8 +110,8 @@ private:
             if (run.heldContest()) run.contestShot();
             // Now and then the way out is the gallery of kept looks.
             Object* looks = e.findPath("/Home_btn/LooksBtn");
-            if (visitsLooksAfter(run) && pressable(looks) && e.click(looks).empty()) return after(e, 5);
-            e.click(s.Home_btn);
+            if (visitsLooksAfter(run) && pressable(looks) && press(e, looks).empty()) return after(e, 5);
+            press(e, s.Home_btn);
             after(e, 5); // the curtain closes and loads the next scene
         }
     }
@@ -121,7 +122,7 @@ private:
             if (Object* b = engine::childOf(s.TreasurePanel->child(i), 0); pressable(b)) closed.push_back(b);
         if (closed.empty()) return;
         std::minstd_rand pick(static_cast<uint32_t>(rng_++));
-        e.click(closed[pick() % closed.size()]);
+        press(e, closed[pick() % closed.size()]);
         ++chestsPressed_;
     }
 

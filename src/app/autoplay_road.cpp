@@ -1,3 +1,4 @@
+#include "app/autoplay_keys.hpp"
 #include "app/autoplay_road.hpp"
 
 #include "game/core/gems.hpp"
@@ -62,7 +63,7 @@ bool RoadDriver::act(engine::Engine& e, AutoplayRun& run) {
     if (scene == "MainMenu")
         if (engine::Object* collect = d::visibleButton(e, "Collect")) {
             const int before = game::Gems(e).balance();
-            if (e.click(collect).empty()) run.welcomeGift(game::Gems(e).balance() - before);
+            if (press(e, collect).empty()) run.welcomeGift(game::Gems(e).balance() - before);
             return true;
         }
     if (profile_.act(e, run)) return true;
@@ -72,7 +73,7 @@ bool RoadDriver::act(engine::Engine& e, AutoplayRun& run) {
         // Press Play once the entrance has brought it in.
         engine::Object* play = d::visibleButton(e, "Play");
         if (!done_ && play && play->localScale().x >= 1) {
-            done_ = e.click(play).empty();
+            done_ = press(e, play).empty();
             if (done_) run.screenshot("menu");
         }
         return true;
@@ -82,11 +83,11 @@ bool RoadDriver::act(engine::Engine& e, AutoplayRun& run) {
         if (!done_ && e.time() - since_ >= 2.0) {
             if (rng_ == 0) rng_ = e.random().next() | 1;
             if (WheelDriver::takesSurprise(run)) {
-                if (engine::Object* b = d::visibleButton(e, "Surprise"); b && e.click(b).empty()) done_ = true;
+                if (engine::Object* b = d::visibleButton(e, "Surprise"); b && press(e, b).empty()) done_ = true;
                 return true;
             }
             const std::string mode = "Mode" + std::to_string(1 + d::pick(rng_, 5));
-            if (engine::Object* b = d::visibleButton(e, mode.c_str()); b && e.click(b).empty()) {
+            if (engine::Object* b = d::visibleButton(e, mode.c_str()); b && press(e, b).empty()) {
                 done_ = true;
                 mode_ = mode;
                 // Every visit shows the same list at the same point of its hint scroll: one picture.
@@ -101,7 +102,7 @@ bool RoadDriver::act(engine::Engine& e, AutoplayRun& run) {
         engine::Object* start = d::visibleButton(e, "StartGame");
         if (!done_ && start && start->localPosition().y >= -9.3f) {
             run.screenshot("versus");
-            done_ = e.click(start).empty();
+            done_ = press(e, start).empty();
         }
         return true;
     }

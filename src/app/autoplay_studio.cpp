@@ -1,3 +1,4 @@
+#include "app/autoplay_keys.hpp"
 #include "app/autoplay_studio.hpp"
 
 #include <string>
@@ -60,7 +61,7 @@ bool StudioDriver::act(engine::Engine& e, AutoplayRun& run) {
         // Once the entrance has brought the buttons in, as the road waits for Play.
         engine::Object* play = e.find("Play");
         engine::Object* studio = e.find("StudioBtn");
-        if (step_ == Step::Enter && play && play->localScale().x >= 1 && d::pressable(studio) && e.click(studio).empty()) {
+        if (step_ == Step::Enter && play && play->localScale().x >= 1 && d::pressable(studio) && press(e, studio).empty()) {
             step_ = Step::Mix;
             stroke_ = 0;
         }
@@ -82,8 +83,13 @@ bool StudioDriver::act(engine::Engine& e, AutoplayRun& run) {
     case Step::Enter: // reached by other means: play it all the same
     case Step::Mix:
         if (ctrl->mixDone()) {
-            e.pointerUp();
+            if (autoplayKeys()) putDown(e);
+            else e.pointerUp();
             step_ = Step::WaitBrush;
+        } else if (autoplayKeys() && ctrl->Spoon && ctrl->Bowl) {
+            // Picked up with Enter, carried into the bowl with the arrows, held there.
+            if (e.grabbed() != ctrl->Spoon) pickUp(e, ctrl->Spoon);
+            else steerToward(e, d::canvasOf(ctrl->Spoon->position()), d::canvasOf(ctrl->Bowl->position()), 14);
         } else if (ctrl->Spoon && ctrl->Bowl) {
             // Pick the spoon up and hold it in the bowl.
             auto* drag = ctrl->Spoon->behaviour<game::Drag>();
@@ -95,12 +101,23 @@ bool StudioDriver::act(engine::Engine& e, AutoplayRun& run) {
         break;
     case Step::WaitBrush:
         if (auto* drag = ctrl->Brush ? ctrl->Brush->behaviour<game::Drag>() : nullptr; drag && drag->enabled()) {
+            if (autoplayKeys()) {
+                if (pickUp(e, ctrl->Brush).empty()) step_ = Step::Paint;
+                break;
+            }
             e.pointerDown(d::canvasOf(ctrl->Brush->position()));
             step_ = Step::Paint;
         }
         break;
     case Step::Paint:
-        if (stroke_ < d::kStrokePoints && ctrl->Face) {
+        if (autoplayKeys() && stroke_ < d::kStrokePoints && ctrl->Face) {
+            // The tip steered from point to point of the stroke.
+            const engine::Vec3 f = ctrl->Face->position();
+            const float* p = d::kStroke[stroke_];
+            const engine::Vec3 b = ctrl->Brush->position();
+            if (steerToward(e, d::canvasOf({b.x + ctrl->tipX, b.y + ctrl->tipY, 0}), d::canvasOf({f.x + p[0], f.y + p[1], 0}), 14))
+                ++stroke_;
+        } else if (stroke_ < d::kStrokePoints && ctrl->Face) {
             const engine::Vec3 f = ctrl->Face->position();
             const float* p = d::kStroke[stroke_++];
             // The pointer holds the brush by its centre: its tip is tipX, tipY from there.
@@ -116,10 +133,11 @@ bool StudioDriver::act(engine::Engine& e, AutoplayRun& run) {
 }
 
 void StudioDriver::finish(engine::Engine& e, AutoplayRun& run, bool mixed, int masks) {
-    e.pointerUp();
+    if (autoplayKeys()) putDown(e);
+    else e.pointerUp();
     run.screenshot("studio");
     run.report(std::string("studio: mix=") + (mixed ? "done" : "not-done") + " masks=" + std::to_string(masks));
-    if (engine::Object* back = e.find("BackBtn")) e.click(back);
+    if (engine::Object* back = e.find("BackBtn")) press(e, back);
     visitedAt_ = run.contestsDone();
     ++visits_;
     step_ = Step::Leave;

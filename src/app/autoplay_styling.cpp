@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay_keys.hpp"
 #include "app/autoplay.hpp"
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
@@ -188,7 +189,7 @@ void StylingPlayer::tapItem(engine::Engine& e, AutoplayRun& run) {
     const std::string tag = b->tag;
     const int gems = game::Gems(e).balance();
     const int price = game::priceOf(b);
-    e.click(b);
+    press(e, b);
     if (tag == "buy") {
         if (game::Gems(e).balance() < gems) {
             run.note("bought " + b->name() + " for " + std::to_string(gems - game::Gems(e).balance()) +
@@ -214,14 +215,14 @@ void StylingPlayer::watchVideo(engine::Engine& e, AutoplayRun& run) {
     const auto& c = *controller_;
     if (visible(c.NoVideoPanel)) {
         run.note("no video for " + (target_ ? target_->name() : std::string("an item")));
-        e.click(engine::childOf(c.NoVideoPanel, 1)); // its OK button
+        press(e, engine::childOf(c.NoVideoPanel, 1)); // its OK button
         videoRefused_ = true;
         target_ = nullptr;
         step_ = Step::Item;
         after(e, 0.8);
     } else if (target_ && target_->tag != "reward") {
         run.note("unlocked " + target_->name() + " with a video");
-        e.click(target_);
+        press(e, target_);
         if (wearing(plan_.front(), target_)) plan_.pop_front();
         target_ = nullptr;
         step_ = Step::Category;
@@ -241,10 +242,10 @@ void StylingPlayer::judge(engine::Engine& e, AutoplayRun& run) {
     if (Object* rewards = engine::descend(c.NextButton, "RewardsControl"); takesRewards_ && visible(rewards)) {
         run.holdContest(judgedContest(e));
         run.screenshot("judging");
-        e.click(rewards);
+        press(e, rewards);
     } else {
         run.finishContest(judgedContest(e));
-        if (run.contestsDone() < run.contestsWanted()) e.click(c.NextButton);
+        if (run.contestsDone() < run.contestsWanted()) press(e, c.NextButton);
     }
     step_ = Step::Done;
 }
@@ -271,7 +272,7 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
             step_ = Step::Preview;
             return;
         }
-        e.click(categoryButton(plan_.front()));
+        press(e, categoryButton(plan_.front()));
         tries_ = 0;
         step_ = Step::Item;
         after(e, 0.7); // the panel's switch
@@ -279,7 +280,7 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
     case Step::Item: tapItem(e, run); return;
     case Step::Bought:
         // A bought item is worn by the next tap; a refused purchase leaves it locked.
-        if (target_ && target_->tag != "buy") e.click(target_);
+        if (target_ && target_->tag != "buy") press(e, target_);
         if (target_ && wearing(plan_.front(), target_)) {
             plan_.pop_front();
             step_ = Step::Category;
@@ -292,20 +293,20 @@ void StylingPlayer::act(engine::Engine& e, AutoplayRun& run) {
     case Step::Video: watchVideo(e, run); return;
     case Step::Preview:
         run.screenshot("styling");
-        e.click(c.PreviewButton);
+        press(e, c.PreviewButton);
         step_ = Step::Submit;
         after(e, 0.7);
         return;
     case Step::Submit:
         run.screenshot("preview");
         gemsAtSubmit_ = game::Gems(e).balance();
-        e.click(c.SubmitButton);
+        press(e, c.SubmitButton);
         step_ = Step::Submitted;
         after(e, 1.2);
         return;
     case Step::Submitted:
         if (visible(c.Messagepanel)) { // the look is incomplete: style what is missing
-            e.click(engine::childOf(c.Messagepanel, 1)); // its OK button
+            press(e, engine::childOf(c.Messagepanel, 1)); // its OK button
             plan_ = {0, 6, 2};
             step_ = Step::Category;
             after(e, 1.0);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/autoplay_keys.hpp"
 #include "app/autoplay.hpp"
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
@@ -39,7 +40,7 @@ public:
         engine::Object* controller = e.find("TaskController");
         auto* board = controller ? controller->behaviour<game::TaskScript>() : nullptr;
         engine::Object* open = e.find("TasksBtn");
-        if (!board || !pressable(open) || !e.click(open).empty()) return;
+        if (!board || !pressable(open) || !press(e, open).empty()) return;
         const int day = e.prefs().getInt(game::keys::Day);
         for (size_t s = 0; engine::Object* slot = engine::childOf(board->Obj_Tasks, s); ++s)
             for (size_t c = 0; engine::Object* card = engine::childOf(slot, c); ++c) {
@@ -50,10 +51,10 @@ public:
                     shotTaken_ = true;
                 }
                 const int before = game::Gems(e).balance();
-                if (!e.click(claim).empty()) continue;
+                if (!press(e, claim).empty()) continue;
                 run.claimTask(day, card->name(), game::Gems(e).balance() - before);
             }
-        if (engine::Object* close = e.find("CloseTasks"); pressable(close)) e.click(close);
+        if (engine::Object* close = e.find("CloseTasks"); pressable(close)) press(e, close);
     }
 
 private:

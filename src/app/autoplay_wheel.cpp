@@ -1,3 +1,4 @@
+#include "app/autoplay_keys.hpp"
 #include "app/autoplay_wheel.hpp"
 
 #include "engine/engine.hpp"
@@ -35,13 +36,13 @@ bool WheelDriver::act(engine::Engine& e, AutoplayRun& run) {
         return true;
     }
     if (!spun_ && e.time() - since_ >= 0.5)
-        if (engine::Object* spin = d::pressable(e, "SpinBtn")) spun_ = e.click(spin).empty();
+        if (engine::Object* spin = d::pressable(e, "SpinBtn")) spun_ = press(e, spin).empty();
     if (spun_ && !started_) {
         if (engine::Object* start = d::pressable(e, "StartBtn")) {
             // The drawn word, before the start control turns it into a mode.
             const std::string theme = game::GameManager::Instance().ThemeName;
             run.screenshot("wheel");
-            started_ = e.click(start).empty();
+            started_ = press(e, start).empty();
             if (started_) run.setRoute("wheel", theme);
         }
     }

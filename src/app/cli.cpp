@@ -38,6 +38,7 @@ constexpr OptionDoc kOptions[] = {
     {"--contests", "N", "autoplay: how many contests to play (default 1)"},
     {"--day-every", "N", "autoplay: move the local clock on by one day every N contests"},
     {"--memory-every", "N", "autoplay: print the resident memory (a memory: line) every N contests"},
+    {"--keys", nullptr, "autoplay: the player uses the keyboard alone (arrows, Tab, Enter, Escape)"},
     {"--shots", "DIR", "autoplay: write screenshots into DIR"},
     {"--screenshot", "FILE", "headless: render the frame at --at seconds to the PNG FILE and exit"},
     {"--at", "SECONDS", "with --screenshot: game seconds to run first, 0 to 3600 (default 0)"},
@@ -70,6 +71,7 @@ namespace detail_cli {
 struct Given {
     bool help = false, version = false, autoplay = false, checkScenes = false;
     bool dayEvery = false, memoryEvery = false, contests = false, shots = false, at = false, script = false;
+    bool keys = false;
 };
 
 /// A whole number of at least 1 for `name`, or the reason it is not.
@@ -126,6 +128,9 @@ std::string apply(const OptionDoc& doc, const std::string& value, Options& o, Gi
     } else if (name == "--memory-every") {
         g.memoryEvery = true;
         return countInto(o.memoryEvery, name, value);
+    } else if (name == "--keys") {
+        g.keys = true;
+        o.keys = true;
     } else if (name == "--shots") {
         if (value.empty()) return bad;
         o.shotsDir = value;
@@ -162,6 +167,7 @@ std::string chooseMode(Options& o, const Given& g) {
     if (g.contests && !g.autoplay) return "--contests only works with --autoplay";
     if (g.dayEvery && !g.autoplay) return "--day-every only works with --autoplay";
     if (g.memoryEvery && !g.autoplay) return "--memory-every only works with --autoplay";
+    if (g.keys && !g.autoplay) return "--keys only works with --autoplay";
     if (g.shots && !g.autoplay) return "--shots only works with --autoplay";
     if (g.at && o.screenshot.empty()) return "--at only works with --screenshot";
 

@@ -33,6 +33,7 @@ struct Options {
     int contests = 1;              ///< autoplay
     int dayEvery = 0;              ///< autoplay: the fake clock moves on a day every N contests (0: never)
     int memoryEvery = 0;           ///< autoplay: print resident memory every N contests (0: never)
+    bool keys = false;             ///< autoplay: the player uses the keyboard alone
     std::string shotsDir;          ///< autoplay screenshots
     std::string screenshot;        ///< screenshot file
     double at = 0;                 ///< game seconds before the screenshot

@@ -8,6 +8,7 @@
 
 #include "app/assets_dir.hpp"
 #include "app/autoplay.hpp"
+#include "app/autoplay_keys.hpp"
 #include "app/check_scenes.hpp"
 #include "app/cli.hpp"
 #include "app/game_app.hpp"
@@ -104,6 +105,7 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
         auto game = detail_entry::start(o);
         if (!game) return 2;
         auto player = makePlayer();
+        setAutoplayKeys(o.keys);
         const int status = runAutoplay(*game, *player, o.contests, o.shotsDir, out, o.dayEvery, o.memoryEvery);
         return engine::ExitSignals::exitStatus(status);
     }

@@ -11,7 +11,9 @@
 #include "engine/store/sqlite_backend.hpp"
 #include "game/register.hpp"
 #include "game/results/owed_prizes.hpp"
-#ifdef RUNWAY_HAS_PLATFORM
+#if defined(RUNWAY_HAS_PLATFORM) && defined(__EMSCRIPTEN__)
+#include "platform/web/browser_links.hpp"
+#elif defined(RUNWAY_HAS_PLATFORM)
 #include "platform/link_opener.hpp"
 #include "platform/xdg_pictures.hpp"
 #endif
@@ -82,7 +84,9 @@ GameApp::GameApp(const AppConfig& config) : config_(config) {
         auto ads = std::make_unique<engine::SimulatedAds>(config_.adsOn);
         simulatedAds_ = ads.get();
         ads_ = std::move(ads);
-#ifdef RUNWAY_HAS_PLATFORM
+#if defined(RUNWAY_HAS_PLATFORM) && defined(__EMSCRIPTEN__)
+        links_ = std::make_unique<platform::BrowserLinks>(&log_); // a new tab
+#elif defined(RUNWAY_HAS_PLATFORM)
         links_ = std::make_unique<platform::XdgLinks>(&log_);
         pictures_ = std::make_unique<platform::XdgPictures>(&log_);
 #else

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/number_chars.hpp"
+
 namespace app {
 
 namespace detail_protocol {
@@ -211,9 +213,8 @@ std::optional<double> parseNumber(std::string_view w) {
         w.remove_prefix(1);
         if (w.empty() || w.front() == '-' || w.front() == '+') return std::nullopt;
     }
-    double v = 0;
-    auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v, std::chars_format::general);
-    if (ec != std::errc() || p != w.data() + w.size() || !std::isfinite(v)) return std::nullopt;
+    const std::optional<double> v = engine::readDecimal(w);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/game_app.hpp"
 #include "app/hooks.hpp"
+#include "app/nav_names.hpp"
 #include "app/protocol.hpp"
 #include "app/runner_support.hpp"
 #include "engine/engine.hpp"
@@ -174,6 +175,8 @@ void Runner::execute(const std::vector<std::string>& words, std::vector<std::str
         } else if (cmd == "click") cmdClick(a, out);
         else if (cmd == "pointer") cmdPointer(a, out);
         else if (cmd == "back") cmdBack(a, out);
+        else if (cmd == "key") cmdKey(a, out, false);
+        else if (cmd == "pad") cmdKey(a, out, true);
         else if (cmd == "get") cmdGet(a, out);
         else if (cmd == "field") cmdField(a, out);
         else if (cmd == "call") cmdCall(a, out);
@@ -280,6 +283,29 @@ void Runner::cmdBack(const Args& a, Out& out) {
     else out.push_back("ok none");
 }
 
+void Runner::cmdKey(const Args& a, Out& out, bool pad) {
+    const char* use = pad ? "pad BUTTON [down|up] | pad stick X Y" : "key NAME [down|up]";
+    engine::Engine& e = app_.engine();
+    if (pad && !a.empty() && a[0] == "stick") {
+        runner_support::usage(a, 3, 3, use);
+        const double x = runner_support::number(a[1], "a stick position -1 to 1");
+        const double y = runner_support::number(a[2], "a stick position -1 to 1");
+        if (std::fabs(x) > 1 || std::fabs(y) > 1) runner_support::fail("expected a stick position -1 to 1, got " + echoWord(std::fabs(x) > 1 ? a[1] : a[2]));
+        e.setStick({float(x), float(y)});
+        out.push_back("ok");
+        return;
+    }
+    runner_support::usage(a, 1, 2, use);
+    const auto k = pad ? padButtonByName(a[0]) : keyByName(a[0]);
+    if (!k) runner_support::fail(std::string(pad ? "unknown pad button " : "unknown key ") + echo(a[0]) + " (" + (pad ? kPadNames : kKeyNames) + ")");
+    const std::string how = a.size() > 1 ? a[1] : "";
+    if (!how.empty() && how != "down" && how != "up") runner_support::fail(std::string("usage: ") + use);
+    if (how != "up") e.navPress(*k);
+    if (how != "down") e.navRelease(*k);
+    engine::Object* f = e.focus();
+    out.push_back("ok " + (f ? quoteIfNeeded(f->path()) : std::string("none")));
+}
+
 void Runner::cmdPointer(const Args& a, Out& out) {
     const char* use = "pointer down X Y | pointer move X Y | pointer up";
     if (a.empty()) runner_support::fail(std::string("usage: ") + use);
@@ -302,6 +328,11 @@ void Runner::cmdPointer(const Args& a, Out& out) {
 // ---------------------------------------------------------------- objects
 
 void Runner::cmdGet(const Args& a, Out& out) {
+    if (a.size() == 1 && a[0] == "focus") {
+        engine::Object* f = app_.engine().focus();
+        out.push_back("ok " + (f ? quoteIfNeeded(f->path()) : std::string("none")) + (app_.engine().focusShown() ? "" : " hidden"));
+        return;
+    }
     runner_support::usage(a, 2, 2, "get PATH PROP");
     engine::Object* o = resolve(a[0]);
     const std::string& prop = a[1];
@@ -325,6 +356,9 @@ void Runner::cmdGet(const Args& a, Out& out) {
         else if (im) s = im->sprite;
         else lacks("sprite renderer or image");
         v = s ? s->name : "none";
+    } else if (prop == "art") {
+        if (!sr) lacks("sprite renderer");
+        v = sr->art ? sr->art->name : "none";
     } else if (prop == "color") {
         if (sr) v = formatColor(sr->color);
         else if (im) v = formatColor(im->color);

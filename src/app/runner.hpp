@@ -68,6 +68,7 @@ private:
     void cmdClick(const Args& a, Out& out);
     void cmdPointer(const Args& a, Out& out);
     void cmdBack(const Args& a, Out& out);
+    void cmdKey(const Args& a, Out& out, bool pad);
     void cmdGet(const Args& a, Out& out);
     void cmdField(const Args& a, Out& out);
     void cmdCall(const Args& a, Out& out);

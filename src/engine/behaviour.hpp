@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math.hpp"
+#include "engine/nav.hpp"
 #include "engine/sequence.hpp"
 
 namespace engine {
@@ -47,6 +48,12 @@ public:
     virtual bool wantsPointer() const { return false; }
     /// Typed text or an editing key, while this behaviour has the text focus.
     virtual void textInput(const TextInput&) {}
+    /// A key or pad press while the focus is on this behaviour's object or
+    /// inside it: true when it used the key (the focus then stays put).
+    virtual bool navigate(NavKey) { return false; }
+    /// Whether its object can take the focus without a button: Enter picks
+    /// it up as a press would, the arrows move it, Enter puts it down.
+    virtual bool focusable() const { return false; }
     virtual void onDestroy() {}
 
     Object* object() const { return object_; }

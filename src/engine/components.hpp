@@ -27,6 +27,9 @@ struct Binding {
 
 struct SpriteRenderer {
     Sprite sprite = nullptr;
+    /// Drawn in place of `sprite` when set: the same thing in another look (the
+    /// rival's hair in her own colour). `sprite` stays what the game chose.
+    Sprite art = nullptr;
     Color color;
     bool flipX = false;
     int sortingOrder = 0;

@@ -86,6 +86,7 @@ void Engine::frame(float baseDt) {
     scheduler_.resumeDue();    // 4
     tweens_.step(dt_);         // 5
     stepComponents(dt_);
+    keepFocus();
     flushDestroyed();          // 6
     if (loadRequested_) performLoad();
     services_.prefs->commit(); // 7
@@ -145,6 +146,8 @@ void Engine::destroySceneNow(std::unique_ptr<Scene>& s) {
     std::erase(pendingStart_, nullptr);
     if (selected_ && selected_->scene() == sc) selected_ = nullptr;
     if (pressed_ && pressed_->scene() == sc) { pressed_ = nullptr; pointerDown_ = dragging_ = false; }
+    if (focus_ && focus_->scene() == sc) { focus_ = nullptr; hasFocusCentre_ = focusChosen_ = false; }
+    if (grabbed_ && grabbed_->scene() == sc) grabbed_ = nullptr;
     for (auto& ev : audioEvents_)
         if (ev.source && ev.source->scene() == sc) ev.source = nullptr;
     s.reset();
@@ -267,6 +270,8 @@ void Engine::destroy(Object* o) {
         tweens_.killTarget(x);
         if (selected_ == x) selected_ = nullptr;
         if (pressed_ == x) { pressed_ = nullptr; pointerDown_ = dragging_ = false; }
+        if (focus_ == x) focus_ = nullptr;
+        if (grabbed_ == x) grabbed_ = nullptr;
     }
     o->scene()->destroy(o);
 }

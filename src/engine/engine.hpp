@@ -8,6 +8,7 @@
 
 #include "engine/behaviour.hpp"
 #include "engine/components.hpp"
+#include "engine/nav.hpp"
 #include "engine/object.hpp"
 #include "engine/registry.hpp"
 #include "engine/scene.hpp"
@@ -201,6 +202,55 @@ public:
     /// Whether a player could press the object's button now: it takes a click,
     /// and a press at its centre, inside the screen, would reach it.
     bool canPress(Object* o);
+
+    // Keyboard and game controller: the focus
+    /// A key or pad button pressed (or repeating), acting now. The first use
+    /// shows the focus ring where the focus is; then the arrows move it to the
+    /// nearest control in that direction that a player could press now
+    /// (`canPress`), Tab steps in reading order, Enter presses it as a tap
+    /// would (a control without a button is picked up, moved with the held
+    /// arrows and put down again), Back is the back button. The focused
+    /// object's behaviours, then its ancestors', may use a key first
+    /// (`Behaviour::navigate`), and before them any slot of `navPressed`.
+    void navPress(NavKey k);
+    /// A key held since its `navPress` is released (the held arrows move a
+    /// picked-up control).
+    void navRelease(NavKey k);
+    /// The pad's left stick, each axis -1..1, y up; it moves a picked-up
+    /// control as the arrows do.
+    void setStick(Vec2 v) { stick_ = v; }
+    /// The held arrows and the stick as one direction (each axis -1..1).
+    Vec2 navDirection() const;
+    /// The focused control, picked anew when it has gone (the screen's first
+    /// choice, else the control nearest to the last one, else the first in
+    /// reading order); null when nothing can take the focus. Until a key or
+    /// a behaviour has put it somewhere, it follows the first choice.
+    Object* focus();
+    /// Moves the focus (a behaviour's own choice); the ring shows where it is.
+    /// Null hands it back to the screen's pick (a panel opened or closed).
+    void setFocus(Object* o);
+    /// The focus ring is shown: a key or pad button was used since the last
+    /// pointer press.
+    bool focusShown() const { return focusShown_; }
+    /// The focused control while the ring shows (null: hidden, or no focus).
+    Object* focusShownOn() const {
+        Object* f = grabbed_ ? grabbed_ : focus_;
+        return focusShown_ && f && !f->destroyed() && f->activeInHierarchy() ? f : nullptr;
+    }
+    /// The control picked up with Enter, while it is held.
+    Object* grabbed() const { return grabbed_; }
+    /// Whether the object could take the focus now: a control `canPress`
+    /// finds, or one without a button that a behaviour makes focusable.
+    bool canFocus(Object* o);
+    /// Every control that could take the focus now, in reading order.
+    std::vector<Object*> focusCandidates();
+    /// The screen's first choice: the first slot that sets one wins.
+    Signal<Object*&> focusStartWanted;
+    /// A key before anything else sees it: a slot that sets `used` takes it.
+    Signal<NavKey, bool&> navPressed;
+    /// Canvas pixels per second a picked-up control moves at.
+    static constexpr float kGrabSpeed = 700.f;
+
     /// Asks the front end to end the game: the window closes, a headless run ends.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -232,6 +282,10 @@ private:
     void stepAnimator(Object& o, float dt);
     void dragScrollViews(Object* pressed, Vec2 delta);
     void dispatchInput();                   // input.cpp
+    void stepGrab();                        // focus.cpp
+    void keepFocus();
+    void releaseGrab();
+    Object* pickFocus(const std::vector<Object*>& candidates);
     void flushDestroyed();
     void performLoad();
     Object* cloneTree(Object* src, Object* parent, std::vector<std::pair<Object*, Object*>>& map);
@@ -275,6 +329,15 @@ private:
     uint64_t wheelFrame_ = 0;
     uint64_t releaseFrame_ = 0;
     Behaviour* textFocus_ = nullptr;
+    Object* focus_ = nullptr;
+    Vec3 focusCentre_;
+    bool hasFocusCentre_ = false;
+    bool focusShown_ = false;
+    bool focusChosen_ = false; ///< a key or a behaviour put the focus where it is
+    Object* grabbed_ = nullptr;
+    Vec2 grabPos_;
+    uint32_t navHeld_ = 0;
+    Vec2 stick_;
     std::weak_ptr<void> textFocusAlive_;
 
     bool quitRequested_ = false;

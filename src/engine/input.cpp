@@ -59,7 +59,12 @@ bool Engine::canPress(Object* o) {
     return hitTest(list, centre) == o;
 }
 
-void Engine::pointerDown(Vec2 c) { pointerQueue_.push_back({PointerKind::Down, c}); }
+void Engine::pointerDown(Vec2 c) {
+    // A mouse or touch press hides the focus ring and puts down what the keys held.
+    focusShown_ = false;
+    releaseGrab();
+    pointerQueue_.push_back({PointerKind::Down, c});
+}
 void Engine::pointerMove(Vec2 c) { pointerQueue_.push_back({PointerKind::Move, c}); }
 void Engine::pointerUp(Vec2 c) {
     pointerQueue_.push_back({PointerKind::Move, c});
@@ -82,6 +87,7 @@ void Engine::textInput(const TextInput& t) {
 }
 
 void Engine::dispatchInput() {
+    stepGrab();
     if (pendingWheel_ != 0) {
         wheelNotches_ = pendingWheel_;
         wheelPos_ = pendingWheelPos_;

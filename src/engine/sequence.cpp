@@ -17,7 +17,7 @@ Handle leafOf(Handle h) {
 }
 } // namespace detail_sequence
 
-std::coroutine_handle<> Sequence::Awaiter::await_suspend(Handle parent) noexcept {
+coro::coroutine_handle<> Sequence::Awaiter::await_suspend(Handle parent) noexcept {
     const Handle child = owned.h_;
     auto& c = child.promise();
     c.parent = parent;

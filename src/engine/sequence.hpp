@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "engine/coroutine.hpp"
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -23,17 +23,17 @@ public:
         bool cancelled = false; ///< owned by the scheduler from then on
         bool running = false;
         uint64_t id = 0;                              ///< set when started by a behaviour
-        std::coroutine_handle<promise_type> parent;   ///< the sequence awaiting this one
-        std::coroutine_handle<promise_type> child;    ///< the sequence this one awaits
+        coro::coroutine_handle<promise_type> parent;   ///< the sequence awaiting this one
+        coro::coroutine_handle<promise_type> child;    ///< the sequence this one awaits
 
-        Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        Sequence get_return_object() { return Sequence{coro::coroutine_handle<promise_type>::from_promise(*this)}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() const noexcept { return false; }
             // An awaited sequence hands control back to the one awaiting it.
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
                 if (auto p = h.promise().parent) return p;
-                return std::noop_coroutine();
+                return coro::noop_coroutine();
             }
             void await_resume() const noexcept {}
         };
@@ -41,7 +41,7 @@ public:
         void return_void() noexcept {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : h_(h) {}
@@ -66,7 +66,7 @@ private:
 struct Sequence::Awaiter {
     Sequence owned;
     bool await_ready() const noexcept { return !owned.h_ || owned.h_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept;
 };
 inline Sequence::Awaiter Sequence::operator co_await() && noexcept { return Awaiter{std::move(*this)}; }

@@ -3,6 +3,7 @@
 #include "engine/registry.hpp"
 // spine: splash to the styling stage
 #include "game/core/back_key.hpp"
+#include "game/core/focus_start.hpp"
 #include "game/core/loading_script.hpp"
 #include "game/core/main_menu.hpp"
 #include "game/core/quit_question.hpp"
@@ -30,6 +31,7 @@
 #include "game/styling/leave_question.hpp"
 #include "game/styling/makeup_dressup_script.hpp"
 #include "game/styling/rewards_route.hpp"
+#include "game/styling/rival_look.hpp"
 #include "game/tasks/task_counters.hpp"
 #include "game/tasks/task_script.hpp"
 
@@ -70,6 +72,7 @@ void registerGame(engine::Registry& registry) {
     registerSelectTheme_Script(registry); registerThemeStart(registry);         // theme wheel
     registerLoadingTitle(registry); registerLogoAniamtion_Script(registry);     // title animation
     registerRewardsRoute(registry);
+    registerRivalLook(registry);
     registerLeaveQuestion(registry); // the styling stage's question before leaving
     registerResults(registry); // ResultFinal_Scene, Event_Script, ClipTweens
     registerRecordBoard(registry); // the record on the profile
@@ -81,6 +84,7 @@ void registerGame(engine::Registry& registry) {
     registerHelper(registry);
     registerDrag(registry);
     registerBackKey(registry); registerQuitQuestion(registry); // the back button, the menu's quit question
+    registerFocusStart(registry); // the keyboard's first choice per screen
 }
 
 } // namespace game

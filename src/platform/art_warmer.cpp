@@ -2,18 +2,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/components.hpp"
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
+#include "engine/resources.hpp"
 #include "engine/scene.hpp"
 #include "engine/scene_loader.hpp"
 #include "platform/sprites.hpp"
 
 namespace platform {
 
+namespace detail_art_warmer {
+
+/// Every text value of a JSON document.
+void strings(const nlohmann::json& j, std::vector<std::string>& out) {
+    if (j.is_string()) out.push_back(j.get<std::string>());
+    else if (j.is_array() || j.is_object())
+        for (const auto& v : j) strings(v, out);
+}
+
+} // namespace detail_art_warmer
+
 ArtWarmer::ArtWarmer(engine::Engine& game, std::vector<std::string> first) : game_(game) {
-    loader_ = std::make_unique<engine::SceneLoader>(game.registry(), game.resources());
+    // The game's own loader, where it has one: each scene it builds here is
+    // compiled once, so that the game's later load of it is quicker too.
+    loader_ = game.sceneLoader();
+    if (!loader_) {
+        ownLoader_ = std::make_unique<engine::SceneLoader>(game.registry(), game.resources());
+        loader_ = ownLoader_.get();
+    }
     std::vector<std::string> all = loader_->sceneNames();
     const std::string showing = game.scene() ? game.scene()->name() : std::string();
     for (const std::string& n : first)
@@ -63,13 +84,25 @@ bool ArtWarmer::step(SpriteCache& cache, float pixelsPerUnit) {
                      qh * it.world.scaleY() * pixelsPerUnit);
             }
         }
+        // Full-screen art that the scene names but does not draw at first (a
+        // background a behaviour swaps in) is made at the picture's size.
+        std::ifstream in(loader_->sceneFile(name), std::ios::binary);
+        const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        std::vector<std::string> names;
+        if (!doc.is_discarded()) detail_art_warmer::strings(doc, names);
+        constexpr int kFullW = int(engine::Engine::kWorldWidth * engine::Engine::kPixelsPerUnit);
+        constexpr int kFullH = int(engine::Engine::kWorldHeight * engine::Engine::kPixelsPerUnit);
+        for (const std::string& n : names)
+            if (engine::Sprite sp = game_.resources().sprite(n); sp && sp->width == kFullW && sp->height == kFullH)
+                want(sp, nullptr, engine::Engine::kWorldWidth * pixelsPerUnit, engine::Engine::kWorldHeight * pixelsPerUnit);
         cache.post([jobs = std::move(jobs)](RasterPool& pool) {
             for (const RasterJob& j : jobs) pool.submit(j);
         });
     }
     if (done()) { // the walk is over: its engine and templates go
         items_ = {};
-        loader_.reset();
+        loader_ = nullptr;
+        ownLoader_.reset();
         scratch_.reset();
     }
     return !done();

@@ -23,7 +23,11 @@ class SpriteCache;
 /// started), every object in it counted as shown, and each SVG region it
 /// would draw is given to the cache's workers at the size step it will be
 /// drawn at. Objects whose scene scale is zero (they grow in as they enter)
-/// are counted at full size. The scenes are built on the calling thread
+/// are counted at full size, and full-screen art that a scene names without
+/// drawing it at first (a background a behaviour swaps in) at the picture's
+/// size. Scenes are built with the game's own loader, which compiles each
+/// once: the game's first load of a scene is then as quick as a later one.
+/// The scenes are built on the calling thread
 /// (objects live in the engine's one transform store); only rasterising runs
 /// on the workers.
 class ArtWarmer {
@@ -43,7 +47,8 @@ public:
 private:
     engine::Engine& game_;
     std::unique_ptr<engine::Engine> scratch_;
-    std::unique_ptr<engine::SceneLoader> loader_;
+    engine::SceneLoader* loader_ = nullptr;
+    std::unique_ptr<engine::SceneLoader> ownLoader_;
     std::vector<std::string> names_;
     size_t next_ = 0;
     std::vector<engine::DrawItem> items_;

@@ -266,10 +266,16 @@ MixerAudio::MixerAudio(bool enable) {
     open_ = true;
     Mix_AllocateChannels(32);
     // The music pieces are long: they are composed side by side while the
-    // effects are made.
+    // effects are made (where there are threads: a browser page without
+    // them composes each when it comes).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    constexpr std::launch kCompose = std::launch::deferred;
+#else
+    constexpr std::launch kCompose = std::launch::async;
+#endif
     std::unordered_map<std::string_view, std::future<std::vector<float>>> music;
     for (std::string_view name : kMusicNames)
-        music[name] = std::async(std::launch::async, [name] { return composeMusic(name, detail_audio::kRate); });
+        music[name] = std::async(kCompose, [name] { return composeMusic(name, detail_audio::kRate); });
     for (std::string_view name : kSoundNames) {
         const std::vector<float> mono = isMusic(name) ? music[name].get() : synthesizeClip(name, detail_audio::kRate);
         std::vector<short> pcm(mono.size() * 2);

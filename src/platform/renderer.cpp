@@ -6,6 +6,7 @@
 #include "engine/object.hpp"
 #include "engine/scene.hpp"
 #include "engine/services/ads.hpp"
+#include "platform/focus_ring.hpp"
 
 namespace platform {
 
@@ -184,6 +185,11 @@ Renderer::Quad Renderer::covered(Quad q, const SpriteTexture& t, bool flipX) {
 void Renderer::drawQuad(SDL_Texture* tex, SDL_Rect src, const engine::Affine& m, Quad q, SDL_Color c, bool flipX,
                         const Letterbox& box, bool opaque) {
     if (c.a == 0) return;
+    if (drawing_ && drawing_ == ringTarget_ && !ringFound_) { // the ring goes round what shows of it
+        ringFound_ = true;
+        ringM_ = m;
+        ringQ_ = q;
+    }
     auto at = [&](float lx, float ly) { return box.fromWorld(m.apply({lx, ly, 0})); };
     const engine::Vec2 tl = at(q.x0, q.y1), tr = at(q.x1, q.y1), br = at(q.x1, q.y0), bl = at(q.x0, q.y0);
     const float area = std::fabs((tr.x - tl.x) * (bl.y - tl.y) - (tr.y - tl.y) * (bl.x - tl.x));
@@ -286,7 +292,7 @@ void Renderer::drawSprite(const engine::DrawItem& it, const Letterbox& box) {
     const Quad q{-it.size.x / 2, -it.size.y / 2, it.size.x / 2, it.size.y / 2};
     const float k = box.pixelsPerUnit();
     const SDL_Color c = detail_renderer::toSdl(sr->color, it.alpha);
-    auto t = sprites_.get(sr->sprite, nullptr, std::fabs(it.size.x) * it.world.scaleX() * k,
+    auto t = sprites_.get(sr->art ? sr->art : sr->sprite, nullptr, std::fabs(it.size.x) * it.world.scaleX() * k,
                           std::fabs(it.size.y) * it.world.scaleY() * k);
     if (!t) { // unreadable art shows as a flat patch of its colour
         drawQuad(nullptr, SDL_Rect{}, it.world, q, c, false, box);
@@ -456,7 +462,21 @@ void Renderer::draw(engine::Engine& engine, const Letterbox& box) {
     bg.a = 255;
     fillRect(SDL_FRect{float(pic.x), float(pic.y), float(pic.w), float(pic.h)}, bg);
     buildDrawList({engine.scene(), &engine.persistentScene()}, items_);
+    ringTarget_ = engine.focusShownOn();
+    ringFound_ = false;
     drawItems(items_, box);
+    if (ringTarget_) {
+        if (!focusRing_) focusRing_ = std::make_unique<FocusRing>(r_);
+        setClip(&pic);
+        if (ringFound_) {
+            focusRing_->draw(engine, box, ringM_, {ringQ_.x0, ringQ_.y0}, {ringQ_.x1, ringQ_.y1});
+        } else { // a control without a visual of its own: its rectangle
+            const engine::Vec2 s = engine::visualSize(*ringTarget_);
+            focusRing_->draw(engine, box, ringTarget_->worldMatrix(), {-s.x / 2, -s.y / 2}, {s.x / 2, s.y / 2});
+        }
+        setClip(nullptr);
+        ringTarget_ = nullptr;
+    }
     drawing_ = nullptr;
 }
 

@@ -26,6 +26,8 @@ struct AdLayout;
 /// The 9:16 picture inside an output of any size, centred, as large as fits.
 /// The camera is 20 world units tall with world (0, 0) at the picture's centre;
 /// the interface canvas is 1080 × 1920 reference pixels, origin centre, y up.
+class FocusRing;
+
 struct Letterbox {
     float x = 0, y = 0, w = 0, h = 0; ///< the picture in output pixels (y down)
 
@@ -128,6 +130,11 @@ private:
     TextCache texts_;
     std::unordered_map<int, SDL_Texture*> discs_; ///< white anti-aliased discs by diameter
     std::vector<engine::DrawItem> items_;
+    std::unique_ptr<FocusRing> focusRing_;
+    const engine::Object* ringTarget_ = nullptr; ///< the focused control, while its ring shows
+    bool ringFound_ = false;                     ///< its visual was drawn: ringM_ and ringQ_ hold it
+    engine::Affine ringM_;
+    Quad ringQ_{0, 0, 0, 0};
     /// The on-screen text size of each object lately drawn, and for how many
     /// frames it has held.
     struct TextSize {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/services/ads.hpp"
@@ -14,6 +16,7 @@
 #include "platform/art_warmer.hpp"
 #include "platform/audio.hpp"
 #include "platform/frame_pacer.hpp"
+#include "platform/game_pads.hpp"
 #include "platform/text_entry.hpp"
 #include "platform/window_pause.hpp"
 
@@ -183,6 +186,9 @@ public:
         switch (ev.type) {
         case SDL_QUIT: return false;
         case SDL_KEYDOWN: key(ev.key); break;
+        case SDL_KEYUP:
+            if (auto k = navKey(ev.key.keysym)) engine_.navRelease(*k);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
                 pointer_.press(shown, float(ev.button.x) * out.sx, float(ev.button.y) * out.sy);
@@ -205,12 +211,36 @@ public:
     }
 
 private:
+    /// The keys that move and press the focus (Escape is the back button's own).
+    static std::optional<engine::NavKey> navKey(const SDL_Keysym& k) {
+        using engine::NavKey;
+        switch (k.sym) {
+        case SDLK_UP: return NavKey::Up;
+        case SDLK_DOWN: return NavKey::Down;
+        case SDLK_LEFT: return NavKey::Left;
+        case SDLK_RIGHT: return NavKey::Right;
+        case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? NavKey::BackTab : NavKey::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: return NavKey::Enter;
+        default: return std::nullopt;
+        }
+    }
+
     void key(const SDL_KeyboardEvent& k) {
+        // The arrows and Tab repeat while held; a held press or back does not.
+        if (auto nav = navKey(k.keysym)) {
+            if (ads_ && ads_->blocksInput()) return;
+            if (!k.repeat || (*nav != engine::NavKey::Enter)) engine_.navPress(*nav);
+            return;
+        }
         if (k.repeat) return;
         if (k.keysym.sym == SDLK_ESCAPE) {
             // The phone's back button: it closes a full-screen advert, as its
-            // close button would, else the game goes back.
+            // close button would, else the game goes back (and a control the
+            // keys picked up is put down first).
             if (ads_ && ads_->blocksInput()) ads_->close();
+            else if (engine_.grabbed()) engine_.navPress(engine::NavKey::Back);
             else engine_.pressBack();
         } else if (k.keysym.sym == SDLK_F11) {
             fullscreen_ = !fullscreen_;
@@ -274,95 +304,148 @@ FrameInfo frameInfo(uint64_t frames, const Sdl& sdl, const AdLayout& shown, cons
 
 } // namespace detail_window
 
-int runWindow(engine::Engine& engine, const WindowOptions& options) {
-    namespace d = detail_window;
-    d::Sdl sdl;
-    if (std::string why = d::open(sdl, options); !why.empty()) return d::fail(options, std::move(why));
-    IMG_Init(IMG_INIT_PNG);
-
-    Renderer renderer(sdl.renderer);
-    // Art is rasterised off the frame loop, every scene's ahead of its first
-    // showing (see ArtWarmer).
-    renderer.sprites().startWorkers();
-    ArtWarmer warmer(engine);
-    MixerAudio audio(options.sound);
-    engine.setAudioOut(&audio);
-    audio.adopt(engine);
-    struct Detach {
-        engine::Engine& e;
-        bool recorded;
-        ~Detach() {
-            e.setAudioOut(nullptr);
-            e.recordsEvents = recorded;
-        }
-    } detach{engine, engine.recordsEvents};
-    // The mixer follows the sources themselves; the engine's records of sounds
-    // and loads are for the headless runner, and nobody reads them here.
-    engine.recordsEvents = false;
-
-    engine::SimulatedAds* ads = options.ads ? options.ads : dynamic_cast<engine::SimulatedAds*>(&engine.ads());
-    const bool adsUpdatedByEngine = ads == dynamic_cast<engine::SimulatedAds*>(&engine.ads());
-    d::Input input(engine, ads, sdl.window, options.fullscreen);
+struct WindowLoop::State {
+    engine::Engine& engine;
+    WindowOptions options;
+    std::string error;
+    detail_window::Sdl sdl;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<ArtWarmer> warmer;
+    std::unique_ptr<MixerAudio> audio;
+    bool recorded = false; ///< the engine's own choice to record events, given back at the end
+    engine::SimulatedAds* ads = nullptr;
+    bool adsUpdatedByEngine = false;
+    std::unique_ptr<detail_window::Input> input;
+    std::unique_ptr<GamePads> pads;
     TextEntry textEntry;
-    textEntry.sync(engine);
     WindowPause pause;
     MrecPlacer placer;
     AdLayout shown; // the layout of the last frame drawn, which input follows
-
-    const double freq = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    // Vsync reports are not kept everywhere (Xvfb, the software renderer,
-    // some drivers): the pacer measures the present interval instead.
-    FramePacer pacer(d::refreshRate(sdl.window));
+    double freq = 1;
+    Uint64 last = 0;
+    FramePacer pacer;
     uint64_t frames = 0;
     Uint64 presentDue = 0; ///< when the next frame is presented (sleeping pacer)
     bool running = true;
-    while (running && !engine.quitRequested()) {
-        const d::Output out = d::Output::of(sdl);
-        if (shown.full.w != out.w || shown.full.h != out.h) shown = AdLayout::of(out.w, out.h, ads && ads->enabled());
 
-        SDL_Event ev;
-        while (running && SDL_PollEvent(&ev)) {
-            pause.event(ev);
-            if (textEntry.handle(engine, ev)) continue;
-            running = input.handle(ev, shown, out);
-        }
-        if (!running) break;
+    State(engine::Engine& e, const WindowOptions& o) : engine(e), options(o) {}
+    ~State() {
+        if (!audio) return;
+        engine.setAudioOut(nullptr);
+        engine.recordsEvents = recorded;
+    }
+};
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        float dt = frames == 0 ? 1.f / 60 : float(double(now - last) / freq);
-        last = now;
-        dt = std::clamp(dt, 0.f, options.maxDt);
-        // Behind a full-screen advert, minimised or without focus, no game
-        // frame runs and the sound holds; the adverts count on real time.
-        if (ads) ads->runOnClock(double(now) / freq);
-        const bool paused = pause.paused(ads);
-        audio.setSuspended(paused);
-        if (!paused) {
-            engine.frame(dt);
-            textEntry.sync(engine);
-            if (ads && !adsUpdatedByEngine) ads->update(engine.time());
-            audio.sync(engine);
-        }
+WindowLoop::WindowLoop(engine::Engine& engine, const WindowOptions& options)
+    : s_(std::make_unique<State>(engine, options)) {
+    namespace d = detail_window;
+    State& s = *s_;
+    if (std::string why = d::open(s.sdl, options); !why.empty()) {
+        d::fail(options, why);
+        s.error = std::move(why);
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG);
 
-        shown = drawFrame(renderer, engine, out.w, out.h, ads, placer);
-        // The frame is ready: it waits for its moment, so that presents come
-        // one interval apart however long each frame took to make.
-        sleepSeconds(double(Sint64(presentDue - SDL_GetPerformanceCounter())) / freq);
-        const Uint64 presentStart = SDL_GetPerformanceCounter();
-        SDL_RenderPresent(sdl.renderer);
-        const Uint64 presented = SDL_GetPerformanceCounter();
-        ++frames;
+    s.renderer = std::make_unique<Renderer>(s.sdl.renderer);
+#ifndef __EMSCRIPTEN__
+    // Art is rasterised off the frame loop, every scene's ahead of its first
+    // showing (see ArtWarmer). A browser page has no threads for it: there
+    // a sprite is rasterised in the frame that first draws it.
+    s.renderer->sprites().startWorkers();
+#endif
+    s.warmer = std::make_unique<ArtWarmer>(engine);
+    s.audio = std::make_unique<MixerAudio>(options.sound);
+    engine.setAudioOut(s.audio.get());
+    s.audio->adopt(engine);
+    // The mixer follows the sources themselves; the engine's records of sounds
+    // and loads are for the headless runner, and nobody reads them here.
+    s.recorded = engine.recordsEvents;
+    engine.recordsEvents = false;
 
-        if (options.onFrame && !options.onFrame(d::frameInfo(frames, sdl, shown, out, paused, renderer, audio)))
-            running = false;
-        if (options.maxFrames && frames >= options.maxFrames) running = false;
-        pacer.setRefreshRate(d::refreshRate(sdl.window)); // the window may have moved to another display
-        if (!running) break;
-        const double wait = pacer.afterPresent(double(presented) / freq, double(presented - presentStart) / freq);
-        presentDue = presented + Uint64(wait * freq);
-        // Some of the time before the next present walks a scene for its art.
-        if (!warmer.done()) warmer.step(renderer.sprites(), Letterbox::fit(out.w, out.h).pixelsPerUnit());
+    s.ads = options.ads ? options.ads : dynamic_cast<engine::SimulatedAds*>(&engine.ads());
+    s.adsUpdatedByEngine = s.ads == dynamic_cast<engine::SimulatedAds*>(&engine.ads());
+    s.input = std::make_unique<d::Input>(engine, s.ads, s.sdl.window, options.fullscreen);
+    s.pads = std::make_unique<GamePads>();
+    s.textEntry.sync(engine);
+
+    s.freq = double(SDL_GetPerformanceFrequency());
+    s.last = SDL_GetPerformanceCounter();
+    // Vsync reports are not kept everywhere (Xvfb, the software renderer,
+    // some drivers): the pacer measures the present interval instead.
+    s.pacer.setRefreshRate(d::refreshRate(s.sdl.window));
+}
+
+WindowLoop::~WindowLoop() = default;
+
+const std::string& WindowLoop::error() const { return s_->error; }
+
+bool WindowLoop::step() {
+    namespace d = detail_window;
+    State& s = *s_;
+    engine::Engine& engine = s.engine;
+    const WindowOptions& options = s.options;
+    if (!s.error.empty() || !s.running || engine.quitRequested()) return false;
+    auto& ads = s.ads;
+    auto& shown = s.shown;
+
+    const d::Output out = d::Output::of(s.sdl);
+    if (shown.full.w != out.w || shown.full.h != out.h) shown = AdLayout::of(out.w, out.h, ads && ads->enabled());
+
+    SDL_Event ev;
+    while (s.running && SDL_PollEvent(&ev)) {
+        s.pause.event(ev);
+        if (s.textEntry.handle(engine, ev)) continue;
+        if (s.pads && s.pads->handle(ev, engine, s.ads)) continue;
+        s.running = s.input->handle(ev, shown, out);
+    }
+    if (!s.running) return false;
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    float dt = s.frames == 0 ? 1.f / 60 : float(double(now - s.last) / s.freq);
+    s.last = now;
+    dt = options.fixedDt > 0 ? options.fixedDt : std::clamp(dt, 0.f, options.maxDt);
+    // Behind a full-screen advert, minimised or without focus, no game
+    // frame runs and the sound holds; the adverts count on real time.
+    if (ads) ads->runOnClock(double(now) / s.freq);
+    const bool paused = s.pause.paused(ads);
+    s.audio->setSuspended(paused);
+    if (!paused) {
+        engine.frame(dt);
+        s.textEntry.sync(engine);
+        if (ads && !s.adsUpdatedByEngine) ads->update(engine.time());
+        s.audio->sync(engine);
+    }
+
+    shown = drawFrame(*s.renderer, engine, out.w, out.h, ads, s.placer);
+#ifndef __EMSCRIPTEN__
+    // The frame is ready: it waits for its moment, so that presents come
+    // one interval apart however long each frame took to make. (A browser
+    // runs a step per animation frame: its frames are paced already.)
+    sleepSeconds(double(Sint64(s.presentDue - SDL_GetPerformanceCounter())) / s.freq);
+#endif
+    const Uint64 presentStart = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(s.sdl.renderer);
+    const Uint64 presented = SDL_GetPerformanceCounter();
+    ++s.frames;
+
+    if (options.onFrame && !options.onFrame(d::frameInfo(s.frames, s.sdl, shown, out, paused, *s.renderer, *s.audio)))
+        s.running = false;
+    if (options.maxFrames && s.frames >= options.maxFrames) s.running = false;
+    s.pacer.setRefreshRate(d::refreshRate(s.sdl.window)); // the window may have moved to another display
+    if (!s.running) return true;
+    const double wait = s.pacer.afterPresent(double(presented) / s.freq, double(presented - presentStart) / s.freq);
+    s.presentDue = presented + Uint64(wait * s.freq);
+    // Some of the time before the next present walks a scene for its art.
+    if (!s.warmer->done() && s.renderer->sprites().hasWorkers())
+        s.warmer->step(s.renderer->sprites(), Letterbox::fit(out.w, out.h).pixelsPerUnit());
+    return true;
+}
+
+int runWindow(engine::Engine& engine, const WindowOptions& options) {
+    WindowLoop loop(engine, options);
+    if (!loop.error().empty()) return 1;
+    while (loop.step()) {
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 // in places of their own (see AdLayout).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -40,12 +41,40 @@ struct WindowOptions {
     engine::SimulatedAds* ads = nullptr;
     /// Longest frame step fed to the engine, seconds.
     float maxDt = 0.1f;
+    /// When above 0, every frame steps the game by exactly this much instead
+    /// of the real frame time: a run as repeatable as a headless one.
+    float fixedDt = 0;
     /// Stop after this many frames (0: until the player quits).
     uint64_t maxFrames = 0;
     /// Called after each frame is presented; returning false closes the window.
     std::function<bool(const FrameInfo&)> onFrame;
     /// Receives the reason when the window cannot open.
     std::string* error = nullptr;
+};
+
+/// The window and its frame loop, one frame at a time: the desktop's
+/// `runWindow` calls `step()` in a loop, each step waiting for its present's
+/// moment; a browser calls `step()` from its animation frame (and no step
+/// waits there).
+class WindowLoop {
+public:
+    /// Opens the window; `error()` tells why when it could not.
+    WindowLoop(engine::Engine& engine, const WindowOptions& options);
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    /// Empty when the window is open.
+    const std::string& error() const;
+    /// One frame: input, `engine.frame(dt)`, draw and present. False once
+    /// the player has closed the window, the game asked to quit, `onFrame`
+    /// said stop or `maxFrames` were drawn (no frame ran then).
+    bool step();
+
+    struct State;
+
+private:
+    std::unique_ptr<State> s_;
 };
 
 /// Opens the window and runs the frame loop until the player closes it or

@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "app/game_app.hpp"
+#include "engine/resources.hpp"
 #include "engine/scene.hpp"
+#include "engine/scene_loader.hpp"
 #include "platform/art_warmer.hpp"
 #include "platform/renderer.hpp"
 #include "platform/sprites.hpp"
@@ -77,11 +79,17 @@ TEST(ArtWarmer, NoScreenWaitsForItsArtOnItsFirstFrame) {
     EXPECT_GT(r.sprites().stats().madeByWorkers, 200u);
     for (const char* scene : {"MainMenu", "Selection", "SelectionScreen", "Loading", "Mode1", "Result", "Profile"}) {
         SCOPED_TRACE(scene);
+        EXPECT_TRUE(game.engine().sceneLoader()->compiled(scene)) << "its first load reads the file again";
         ASSERT_FALSE(game.engine().loadSceneNow(scene));
         const size_t before = madeInFrame(r.sprites());
         r.draw(game.engine(), box);
         EXPECT_EQ(madeInFrame(r.sprites()) - before, 0u) << "rasterised while showing the screen";
     }
+    // The judging's background, which the styling scene names and swaps in later.
+    const size_t before = madeInFrame(r.sprites());
+    r.sprites().beginFrame();
+    EXPECT_TRUE(r.sprites().get(game.resources().sprite("VsBG"), nullptr, box.w, box.h));
+    EXPECT_EQ(madeInFrame(r.sprites()), before);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/game_app.hpp"
@@ -34,6 +35,59 @@ platform::WindowOptions quietWindow(std::string& error) {
     o.maxFrames = 600;
     o.error = &error;
     return o;
+}
+
+void pushMouse(uint32_t window, Uint32 type, engine::Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = window;
+        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.x = int(at.x);
+        e.motion.y = int(at.y);
+    } else {
+        e.button.windowID = window;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = int(at.x);
+        e.button.y = int(at.y);
+    }
+    SDL_PushEvent(&e);
+}
+
+TEST(Window, AFlickOnAListRunsOnAfterTheRelease) {
+    // The window releases the pointer with a move to the release point first;
+    // the list keeps the finger's speed through it and flies on.
+    World w;
+    engine::Scene& s = w.engine().newScene("List");
+    engine::Object* canvas = s.create("Canvas");
+    canvas->add<engine::Canvas>();
+    engine::Object* view = s.create("View", canvas);
+    view->add<engine::RectTransform>().size = {800, 300};
+    auto& sv = view->add<engine::ScrollView>();
+    sv.viewport = {800, 300};
+    sv.content = w.image(s, "Strip", "Square", {0, 0, 0}, {4000, 300}, {0.9f, 0.4f, 0.1f, 1}, view);
+    std::string error;
+    auto o = quietWindow(error);
+    float atRelease = -1, later = -1;
+    uint64_t releasedAt = 0;
+    o.onFrame = [&](const platform::FrameInfo& f) {
+        const float x = 300 - 50.f * float(f.frame > 5 ? std::min<uint64_t>(f.frame - 5, 5) : 0);
+        if (f.frame == 5) pushMouse(f.windowId, SDL_MOUSEBUTTONDOWN, f.picture.fromCanvas({300, 0}));
+        if (f.frame > 5 && f.frame <= 10) pushMouse(f.windowId, SDL_MOUSEMOTION, f.picture.fromCanvas({x, 0}));
+        if (f.frame == 11) {
+            pushMouse(f.windowId, SDL_MOUSEBUTTONUP, f.picture.fromCanvas({x, 0}));
+            releasedAt = f.frame;
+        }
+        if (releasedAt && f.frame == releasedAt + 2) atRelease = sv.horizontal;
+        if (releasedAt && f.frame == releasedAt + 40) later = sv.horizontal;
+        return later < 0;
+    };
+    if (platform::runWindow(w.engine(), o) != 0) GTEST_SKIP() << "no display: " << error;
+    ASSERT_GE(atRelease, 0);
+    EXPECT_GT(atRelease, 0.02f); // the drag moved the list
+    EXPECT_GT(later, atRelease + 0.02f) << "the list stopped at the release";
 }
 
 TEST(Window, ClickOnButtonReachesItsHandlerAndAMissDoesNot) {

@@ -17,6 +17,7 @@ import studio_art
 import wheel_art
 import profile_art
 import tasks_art
+import rival_art
 import splash_art
 import judging_art
 import icon_art
@@ -2419,6 +2420,7 @@ def main():
     navigation_art.write_navigation(globals())
     wardrobe_art.write_wardrobe(sys.modules[__name__])  # after the others: earlier sprites keep their gradient ids
     looks_art.write_looks(sys.modules[__name__])  # likewise, after the wardrobe
+    rival_art.write_rivals(sys.modules[__name__])  # likewise, last: the rival's look follows the wardrobe's hair
     with open(os.path.join(ART, "wearables.json"), "w") as fh:
         json.dump(WEARABLES, fh, indent=1, sort_keys=True)
         fh.write("\n")

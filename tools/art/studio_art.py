@@ -53,19 +53,22 @@ def write_studio(G):
         ell(210, 74, 164, 32, shade(P["sky"], -0.35), None),
         path("M60,120 Q80,190 150,210", None, "#FFFFFF", 8, opacity=0.5),
     ])
-    # The mixture in the bowl, from loose ingredients to a smooth mask.
-    mixes = [
-        [ell(180, 40, 130, 24, P["butter"], None), circ(120, 36, 18, P["mint"], OUT, 3), circ(220, 32, 16, P["mint"], OUT, 3),
-         circ(270, 46, 14, P["emerald"], OUT, 3), ell(160, 50, 30, 10, "#FFFFFF", None, opacity=0.8)],
-        [ell(180, 40, 140, 26, shade(P["mint"], 0.2), None), circ(130, 36, 14, P["emerald"], OUT, 3),
-         circ(240, 42, 12, P["butter"], OUT, 3), path("M90,40 Q180,20 270,44", None, "#FFFFFF", 5, opacity=0.6)],
-        [ell(180, 40, 150, 28, P["mint"], None), path("M70,40 Q130,20 180,40 Q230,60 290,38", None, P["emerald"], 6),
-         circ(200, 34, 9, P["butter"], None)],
-        [ell(180, 40, 156, 30, lin([(0, shade(P["mint"], 0.3)), (1, P["mint"])]), None),
-         path("M110,40 Q150,18 190,36 Q220,50 250,34", None, shade(P["emerald"], 0.2), 6),
-         ell(150, 32, 30, 8, "#FFFFFF", None, opacity=0.7)],
-    ]
-    for i, parts in enumerate(mixes, 1):
+    # The mixture in the bowl, from loose ingredients to a smooth mask, in
+    # each jar's colour (light, dark); the mint set keeps the plain names.
+    def mixes(light, dark):
+        return [
+            [ell(180, 40, 130, 24, P["butter"], None), circ(120, 36, 18, light, OUT, 3), circ(220, 32, 16, light, OUT, 3),
+             circ(270, 46, 14, dark, OUT, 3), ell(160, 50, 30, 10, "#FFFFFF", None, opacity=0.8)],
+            [ell(180, 40, 140, 26, shade(light, 0.2), None), circ(130, 36, 14, dark, OUT, 3),
+             circ(240, 42, 12, P["butter"], OUT, 3), path("M90,40 Q180,20 270,44", None, "#FFFFFF", 5, opacity=0.6)],
+            [ell(180, 40, 150, 28, light, None), path("M70,40 Q130,20 180,40 Q230,60 290,38", None, dark, 6),
+             circ(200, 34, 9, P["butter"], None)],
+            [ell(180, 40, 156, 30, lin([(0, shade(light, 0.3)), (1, light)]), None),
+             path("M110,40 Q150,18 190,36 Q220,50 250,34", None, shade(dark, 0.2), 6),
+             ell(150, 32, 30, 8, "#FFFFFF", None, opacity=0.7)],
+        ]
+    jars = [("", P["mint"], P["emerald"]), ("_Rose", P["blush"], P["rose"]), ("_Gold", P["butter"], P["gold"])]
+    for i, parts in enumerate(mixes(*jars[0][1:]), 1):
         save(d, "StudioMix%d" % i, 360, 80, parts)
 
     save(d, "StudioSpoon", 130, 440, [
@@ -74,14 +77,16 @@ def write_studio(G):
         rect(52, 160, 26, 270, 13, lin([(0, P["peach"]), (1, shade(P["peach"], -0.3))]), OUT, UW),
         ell(55, 60, 10, 22, "#FFFFFF", None, opacity=0.5),
     ])
-    # The brush's tip is at the top (tipY in the scene).
-    save(d, "StudioBrush", 110, 440, [
-        path("M25,110 Q20,30 55,8 Q90,30 85,110 Z", P["mint"], OUT, UW),
-        path("M40,90 Q38,40 55,22", None, "#FFFFFF", 4, opacity=0.7),
-        rect(28, 104, 54, 46, 6, P["silver"], OUT, UW),
-        rect(38, 146, 34, 284, 17, lin([(0, P["rose"]), (1, P["berry"])]), OUT, UW),
-        circ(55, 408, 7, "#FFFFFF", None, opacity=0.6),
-    ])
+    # The brush's tip is at the top (tipY in the scene), in each jar's colour.
+    def brush(suffix, light):
+        save(d, "StudioBrush" + suffix, 110, 440, [
+            path("M25,110 Q20,30 55,8 Q90,30 85,110 Z", light, OUT, UW),
+            path("M40,90 Q38,40 55,22", None, "#FFFFFF", 4, opacity=0.7),
+            rect(28, 104, 54, 46, 6, P["silver"], OUT, UW),
+            rect(38, 146, 34, 284, 17, lin([(0, P["rose"]), (1, P["berry"])]), OUT, UW),
+            circ(55, 408, 7, "#FFFFFF", None, opacity=0.6),
+        ])
+    brush("", jars[0][1])
 
     masks = [("Mint", P["mint"], P["emerald"]), ("Rose", P["blush"], P["rose"]), ("Gold", P["butter"], P["gold"])]
     for name, light, dark in masks:
@@ -101,3 +106,12 @@ def write_studio(G):
           transform="rotate(35 75 75)"),
         circ(48, 98, 14, P["mint"], OUT, 3),
     ])
+
+    # The other jars' mixes and brushes. Their gradient ids are taken back
+    # afterwards, so the sprites written after them keep theirs.
+    mark = G._GID[0]
+    for suffix, light, dark in jars[1:]:
+        for i, parts in enumerate(mixes(light, dark), 1):
+            save(d, "StudioMix%d%s" % (i, suffix), 360, 80, parts)
+        brush(suffix, light)
+    G._GID[0] = mark

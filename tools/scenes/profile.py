@@ -98,6 +98,8 @@ def scene():
             "nameField": "/Canvas/NameField", "volumeKnob": "/VolumeSlider/bg", "volumeLabel": "/Canvas/VolumeLabel"}}]},
         # The back button saves and goes back, as Save does.
         {"name": "BackKey", "behaviours": [{"type": "BackKey", "fields": {"controls": ["/Canvas/Save"]}}]},
+        # The keyboard's focus starts on the name.
+        {"name": "FocusStart", "behaviours": [{"type": "FocusStart", "fields": {"controls": ["/Canvas/NameField"]}}]},
     ]
     return {"objects": objects}
 

@@ -216,6 +216,9 @@ def scene():
         {"name": "SoundsObject", "children": [{"name": n, "audio": {"clip": c, "length": l}} for n, c, l in SOUNDS]},
         # The back button: the win panel's close, the chest room's arrow, then home.
         {"name": "BackKey", "behaviours": [{"type": "BackKey", "fields": {"controls": ["/WinObject/CloseBtn", "/Arrow", "/Home_btn"]}}]},
+        # The keyboard's focus starts on what the screen asks for next.
+        {"name": "FocusStart", "behaviours": [{"type": "FocusStart", "fields": {"controls": [
+            "/WinObject/DiamondWin/Collect", "/WinObject/KeyWin/Collect", "/WinObject/CloseBtn", "/Arrow", "/Home_btn"]}}]},
     ]}
 
 

@@ -419,6 +419,9 @@ def scene(mode):
         {"name": "BG", "sprite": {"sprite": bg, "order": -100}},
         player,
         {"name": "RivalStage", "pos": [0, 1.2], "children": [rival]},
+        # Who the rival is (her name for the result screen, her look on the stage).
+        {"prefab": "RivalRoster"},
+        {"name": "RivalLook", "behaviours": [{"type": "RivalLook"}]},
         judge, titles, *results,
         *effects, sounds, canvas,
         # The back button presses the first of these a player could press: the
@@ -429,6 +432,12 @@ def scene(mode):
         {"name": "BackKey", "behaviours": [{"type": "BackKey", "fields": {"controls": [
             "/Canvas/LeavePanel/Box/No", "/Canvas/Messagepanel/OkButton", "/Canvas/NoVideoPanel/OkButton", "/Canvas/PreviewBack",
             "/Canvas/ExitButton", "/Canvas/NextButton/RewardsControl"]}}]},
+        # The keyboard's focus starts on the leave question's No, a message's
+        # OK, the judging's rewards control or the preview's submit; else the
+        # stage offers its first affordable item.
+        {"name": "FocusStart", "behaviours": [{"type": "FocusStart", "fields": {"controls": [
+            "/Canvas/LeavePanel/Box/No", "/Canvas/Messagepanel/OkButton", "/Canvas/NoVideoPanel/OkButton",
+            "/Canvas/NextButton/RewardsControl", "/Canvas/SubmitButton"]}}]},
     ]
     return {"objects": objects}
 

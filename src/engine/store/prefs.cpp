@@ -227,6 +227,7 @@ void Prefs::commit() {
     }
     if (written) {
         lookChangesWritten();
+        ++writes_;
         if (failing_) {
             failing_ = false;
             store_detail::notice(log_, "prefs: the preference store " + backend_->location() +

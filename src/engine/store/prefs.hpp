@@ -102,6 +102,9 @@ public:
     size_t pendingCount() const { return pending_.size(); }
     /// True while the last commit could not write its changes.
     bool failing() const { return failing_; }
+    /// Commits that wrote changes to the backend so far (a front end that
+    /// must copy the store elsewhere after a write watches it).
+    uint64_t writes() const { return writes_; }
     PrefsBackend* backend() const { return backend_.get(); }
     const std::map<std::string, PrefValue, std::less<>>& all() const { return values_; }
 
@@ -143,6 +146,7 @@ private:
     /// Keys whose text was reported by `getInt` as not a number (once each).
     mutable std::set<std::string, std::less<>> reportedTexts_;
     bool failing_ = false;
+    uint64_t writes_ = 0;
     std::vector<Look> looks_;
     int64_t nextLookId_ = 1;
     std::vector<PendingLook> addedLooks_;

@@ -1,10 +1,20 @@
 #include "game/core/main_menu.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/registry.hpp"
 #include "engine/services/links.hpp"
 #include "game/core/scenes.hpp"
 
 namespace game {
+
+void MainMenu::start() {
+    start_ = engine().navPressed.connect([this](engine::NavKey k, bool& used) {
+        if (k != engine::NavKey::Start || used || !live()) return;
+        used = true;
+        engine().navPress(engine::NavKey::Enter);
+    });
+    startSequence(entrance());
+}
 
 void MainMenu::moveModel(std::string_view name, Vec3 to) {
     moveLocal(find(name), to, 0.3f).ease(Ease::BackOut);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/signal.hpp"
 #include "game/core/game_behaviour.hpp"
 
 namespace engine { class Registry; }
@@ -14,7 +15,7 @@ public:
     Object* rateus_in = nullptr;      ///< resting place of "RateUs"
     Object* privacy_in = nullptr;     ///< resting place of "Privacy"
 
-    void start() override { startSequence(entrance()); }
+    void start() override;
 
     Sequence Play_Btn();
     void Rateus();
@@ -28,6 +29,7 @@ private:
     void moveModel(std::string_view name, Vec3 to);
     void slideTo(std::string_view name, Object* marker, float delay);
     void openLink(const std::string& url);
+    engine::ScopedConnection start_; ///< the pad's Start is Enter here
 };
 
 void registerMainMenu(engine::Registry& registry);

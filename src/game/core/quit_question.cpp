@@ -1,5 +1,6 @@
 #include "game/core/quit_question.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/registry.hpp"
 
 namespace game {
@@ -8,6 +9,7 @@ void QuitQuestion::Ask() {
     playSound("Button_Sound");
     if (!panel || panel->activeSelf()) return;
     show(panel);
+    engine().setFocus(nullptr); // the keys' focus goes to the question's first choice, No
     engine::setLocalScale(panel, {0.6f, 0.6f, 1});
     scaleTo(panel, {1, 1, 1}, 0.2f).ease(Ease::BackOut);
 }
@@ -21,6 +23,7 @@ Sequence QuitQuestion::Yes() {
 void QuitQuestion::No() {
     playSound("Button_Sound");
     hide(panel);
+    engine().setFocus(nullptr);
 }
 
 void QuitQuestion::checkLayout(std::vector<std::string>& problems) const {

@@ -14,6 +14,10 @@ public:
     /// The rail position of a local x as a value 0..1.
     static float railValue(float x) { return (x + kRailHalf) / (2 * kRailHalf); }
 
+    /// On the rail ("bg"), left and right move it by a twentieth of the rail
+    /// and announce the move; elsewhere the keys pick it up as a press would.
+    bool navigate(engine::NavKey k) override;
+
 protected:
     void moved() override;
 };

@@ -24,6 +24,8 @@ public:
 
     void start() override { engine().multiTouch = false; }
     bool wantsPointer() const override { return true; }
+    /// The keys pick it up (Enter), move it (the held arrows) and put it down.
+    bool focusable() const override { return true; }
     void pointerDown(const engine::PointerEvent& e) override;
     void pointerDrag(const engine::PointerEvent& e) override;
     void pointerUp(const engine::PointerEvent& e) override;

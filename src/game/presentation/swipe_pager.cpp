@@ -56,7 +56,9 @@ void PagerBase::update(float dt) {
     }
     // The wheel over the list jumps to the next or previous page.
     if (auto* sv = scrollbar ? scrollbar->scrollView() : nullptr; sv && !engine().pointerHeld()) {
-        const float notches = wheelOver(engine(), scrollbar, sv->viewport);
+        float notches = wheelOver(engine(), scrollbar, sv->viewport);
+        if (keyStep_ != 0) notches = float(-keyStep_);
+        keyStep_ = 0;
         const int from = pageAt(scroll_pos_) >= 0 ? pageAt(scroll_pos_) : pageAt(value());
         const int to = std::clamp(from + (notches < 0 ? 1 : notches > 0 ? -1 : 0), 0, int(n) - 1);
         if (notches != 0 && from >= 0 && to != from) {
@@ -77,6 +79,17 @@ void PagerBase::update(float dt) {
         setValue(v + (pos_[size_t(i)] - v) * step);
     }
     if (const int i = pageAt(scroll_pos_); i >= 0) highlight(i, step);
+}
+
+bool PagerBase::navigate(engine::NavKey k) {
+    const engine::NavStep s = engine::navStep(k);
+    const engine::ScrollView* sv = scrollbar ? scrollbar->scrollView() : nullptr;
+    if (!isDirection(k)) return k == engine::NavKey::Enter; // the list itself has nothing to press
+    // Along the list the keys turn its pages; across it they move the focus on.
+    const int step = sv && sv->allowVertical && !sv->allowHorizontal ? -s.y : s.x;
+    if (step == 0) return false;
+    keyStep_ = step;
+    return true;
 }
 
 void PagerBase::jumpStep(float distance, float dt) {

@@ -17,6 +17,9 @@ public:
     Object* scrollbar = nullptr; ///< carries the scroll view whose position is the list position
 
     void update(float dt) override;
+    /// Left and right (up and down) step the pages as the wheel does.
+    bool focusable() const override { return true; }
+    bool navigate(engine::NavKey k) override;
     /// A page button: its place among its siblings is the page it jumps to.
     void WhichBtnClicked(Object* btn);
 
@@ -46,6 +49,7 @@ private:
     float time_ = 0;
     Object* takeTheBtn_ = nullptr;
     int btnNumber_ = 0;
+    int keyStep_ = 0; ///< a page step asked for by a key, taken as a wheel notch in the next update
 };
 
 /// The pager with page indicators in two colours and a warning line naming

@@ -1,12 +1,12 @@
 #include "game/results/result_final_scene.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <utility>
 
+#include "engine/number_chars.hpp"
 #include "engine/resources.hpp"
 #include "engine/services/random.hpp"
 #include "engine/store/prefs.hpp"
@@ -30,11 +30,7 @@ std::pair<int, size_t> unitsOf(unsigned char lead) {
     if ((lead >> 3) == 0x1E) return {2, 4};
     return {1, 1}; // a stray byte counts as one unit
 }
-std::string numberText(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+std::string numberText(float v) { return engine::shortestText(v); }
 } // namespace detail_result_final_scene
 
 std::string ResultFinal_Scene::shortName(const std::string& utf8) {

@@ -1,5 +1,7 @@
 #include "game/studio/bowl_mixing_animation.hpp"
 
+#include <algorithm>
+
 #include "engine/registry.hpp"
 #include "game/presentation/drag.hpp"
 
@@ -29,10 +31,15 @@ void BowlMixingAnimation::StartAnimation() {
 }
 
 Sequence BowlMixingAnimation::repeatAnimate() {
-    // An interval of 0 or less steps once a frame rather than looping within one.
+    // A fixed period: the k-th step is due k intervals after the start, so
+    // an interval that is not a whole number of frames does not drift. An
+    // interval of 0 or less (or a schedule fallen behind) steps once a frame
+    // rather than looping within one.
     const double interval = waitInSeconds > 0 ? waitInSeconds : 0;
+    double due = engine().time();
     while (counterOfLimit < limit) {
-        co_await wait(interval);
+        due += interval;
+        co_await wait(std::max(0.0, due - engine().time()));
         Animate();
     }
 }

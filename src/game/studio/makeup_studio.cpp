@@ -1,5 +1,6 @@
 #include "game/studio/makeup_studio.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -27,15 +28,27 @@ constexpr std::string_view kNoVideo = "/Canvas/NoVideo";
 
 float distance2d(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-/// Whether p lies in the ellipse of `fraction` of the object's visual size
-/// about its centre (the face, not the shoulders of its sprite).
-bool over(Object* o, Vec3 p, float fraction) {
+/// Whether a stamp of `radius` (world units) centred at p lies wholly on the
+/// face: inside the ellipse of `fraction` of the object's visual size about
+/// its centre (not the shoulders, the ears or the mirror round its sprite),
+/// and below `top` of its half-height (not on the towel over the hair).
+bool onFace(Object* o, Vec3 p, float fraction, float top, float radius) {
     if (!o || fraction <= 0) return false;
     const Vec3 l = o->worldMatrix().applyInverse(p);
     const engine::Vec2 size = engine::visualSize(*o);
-    if (size.x <= 0 || size.y <= 0) return false;
-    const float x = l.x / (size.x / 2 * fraction), y = l.y / (size.y / 2 * fraction);
+    const float scale = o->worldMatrix().scaleX();
+    if (size.x <= 0 || size.y <= 0 || scale <= 0) return false;
+    const float r = std::max(0.f, radius) / scale;
+    const float a = size.x / 2 * fraction - r, b = size.y / 2 * fraction - r;
+    if (a <= 0 || b <= 0 || l.y + r > size.y / 2 * top) return false;
+    const float x = l.x / a, y = l.y / b;
     return x * x + y * y <= 1;
+}
+
+/// Half the drawn width of the stamp, in world units.
+float stampRadius(Object* stamp) {
+    if (!stamp) return 0;
+    return engine::visualSize(*stamp).x / 2 * stamp->worldMatrix().scaleX();
 }
 
 } // namespace detail_makeup_studio
@@ -85,7 +98,8 @@ void MakeupStudio::brushMoved() {
     if (!fs || !Brush) return;
     const Vec3 b = Brush->position();
     const Vec3 tip{b.x + tipX, b.y + tipY, 0};
-    if (!detail_makeup_studio::over(Face, tip, faceArea)) return;
+    const float radius = detail_makeup_studio::stampRadius(find("DepthMask"));
+    if (!detail_makeup_studio::onFace(Face, tip, faceArea, faceTop, radius)) return;
     // One stamp per stretch of stroke, not one per pointer event.
     if (stroking_ && detail_makeup_studio::distance2d(tip, lastStamp_) < stampDistance) return;
     stroking_ = true;
@@ -113,8 +127,21 @@ void MakeupStudio::ChooseMask() {
     const int i = button->siblingIndex();
     if (i < 0 || static_cast<size_t>(i) >= maskSprites.size()) return;
     if (auto* r = engine::spriteOf(find("DepthMask"))) r->sprite = maskSprites[static_cast<size_t>(i)];
+    showJarColour(static_cast<size_t>(i));
     for (Object* b : MaskPanel->children()) engine::setLocalScale(b, {1, 1, 1});
     engine::setLocalScale(button, {1.12f, 1.12f, 1});
+}
+
+void MakeupStudio::showJarColour(size_t jar) {
+    // The brush's tip and the mix in the bowl take the chosen jar's colour.
+    if (jar < brushSprites.size()) engine::setSprite(Brush, brushSprites[jar]);
+    auto* m = mixer();
+    const size_t frames = m ? m->animArray.size() : 0;
+    if (!m || frames == 0 || mixSprites.size() < (jar + 1) * frames) return;
+    for (size_t k = 0; k < frames; ++k) m->animArray[k] = mixSprites[jar * frames + k];
+    // The frame on show changes colour too.
+    if (m->counterOfLimit > 0)
+        if (auto* r = engine::spriteOf(find(m->NameOfSprite))) r->sprite = m->animArray[size_t(m->counterOfLimit - 1)];
 }
 
 void MakeupStudio::unlock(Object* button, std::string key) {
@@ -171,6 +198,13 @@ void MakeupStudio::checkLayout(std::vector<std::string>& problems) const {
     if (!MaskPanel) problems.push_back("MaskPanel is not set");
     else if (MaskPanel->childCount() > maskSprites.size())
         problems.push_back("MaskPanel has more buttons than maskSprites");
+    if (!brushSprites.empty() && brushSprites.size() != maskSprites.size())
+        problems.push_back("brushSprites has " + std::to_string(brushSprites.size()) + " sprites for " +
+                           std::to_string(maskSprites.size()) + " masks");
+    if (auto* m = mixer(); m && !mixSprites.empty() && mixSprites.size() != maskSprites.size() * m->animArray.size())
+        problems.push_back("mixSprites has " + std::to_string(mixSprites.size()) + " sprites: the mixer's " +
+                           std::to_string(m->animArray.size()) + " frames for each of " +
+                           std::to_string(maskSprites.size()) + " masks");
 }
 
 void registerMakeupStudio(engine::Registry& registry) {
@@ -185,6 +219,9 @@ void registerMakeupStudio(engine::Registry& registry) {
         .field("Hint", &T::Hint)
         .field("MaskPanel", &T::MaskPanel)
         .field("maskSprites", &T::maskSprites)
+        .field("brushSprites", &T::brushSprites)
+        .field("mixSprites", &T::mixSprites)
+        .field("faceTop", &T::faceTop)
         .field("bowlRadius", &T::bowlRadius)
         .field("stampDistance", &T::stampDistance)
         .field("faceArea", &T::faceArea)

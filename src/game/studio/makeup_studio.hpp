@@ -30,9 +30,12 @@ public:
     Object* Hint = nullptr;   ///< text telling the player what to do next
     Object* MaskPanel = nullptr; ///< the mask buttons (always enabled); child 0 of each is its lock badge
     std::vector<Sprite> maskSprites; ///< the stamp of each mask button, by its place in the panel
+    std::vector<Sprite> brushSprites; ///< the brush in each mask's colour, same order (empty: one brush)
+    std::vector<Sprite> mixSprites;   ///< the mixer's frames in each mask's colour, mask by mask (empty: one mix)
     float bowlRadius = 1.6f;    ///< world units around the bowl in which the spoon mixes
     float stampDistance = 0.6f; ///< the brush moves this far between two stamps
     float faceArea = 0.68f;     ///< the face: this fraction of Face's size, as an ellipse about its centre
+    float faceTop = 1;          ///< stamps stay below this fraction of Face's half-height (the towel above)
     float tipX = 0, tipY = 0;   ///< the brush's tip relative to its position
     float brushInX = 3.2f, brushInY = -5.5f;
     float moveDuration = 1;
@@ -56,6 +59,7 @@ private:
     void spoonMoved();
     void brushMoved();
     void unlock(Object* button, std::string key);
+    void showJarColour(size_t jar);
     /// Buys or unlocks by video the jar whose lock badge this is.
     void unlockWith(Object* badge);
     Sequence flash(std::string_view path);

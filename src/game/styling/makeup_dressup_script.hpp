@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/signal.hpp"
 #include "game/core/game_behaviour.hpp"
 #include "game/core/look_book.hpp"
 #include "game/styling/categories.hpp"
@@ -197,6 +198,12 @@ private:
     Sequence TimerRun();
     Sequence submitwait();
     Sequence okbuttonWait();
+
+    // styling_focus.cpp
+    /// The keyboard's first choice: the first item of the open panel that is
+    /// free or that the balance pays for, while no message is up.
+    Object* firstAffordableItem();
+    engine::ScopedConnection focusStart_;
 
     // category_scoring.cpp
     /// Fills both score cards and their category's fields.

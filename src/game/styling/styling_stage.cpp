@@ -22,6 +22,9 @@ Object* at(const std::vector<Object*>& list, size_t i) { return i < list.size() 
 
 void MakeupDressup_Script::start() {
     mode_ = &modeNamed(gm().ThemeName);
+    focusStart_ = engine().focusStartWanted.connect([this](Object*& first) {
+        if (!first && live()) first = firstAffordableItem();
+    });
     startSequence(stageStart());
 }
 

@@ -1,6 +1,13 @@
 #include "game/tasks/task_script.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/components.hpp"
+#include "engine/drawlist.hpp"
+#include "engine/engine.hpp"
 #include "engine/registry.hpp"
+#include "engine/sprite.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/core/gems.hpp"
 #include "game/core/keys.hpp"
@@ -11,6 +18,27 @@
 namespace game {
 
 namespace detail_task_script {
+
+/// The size an image is drawn at in its box: a sprite that keeps its aspect
+/// is fitted inside the box.
+engine::Vec2 drawnSize(const Object& o) {
+    const engine::Vec2 box = engine::visualSize(o);
+    const engine::Image* im = o.image();
+    if (!im || !im->preserveAspect || !im->sprite || im->sprite->width <= 0 || im->sprite->height <= 0) return box;
+    const float k = std::min(box.x / float(im->sprite->width), box.y / float(im->sprite->height));
+    return {float(im->sprite->width) * k, float(im->sprite->height) * k};
+}
+
+/// Whether a control on a card stays inside the card's frame (the outline
+/// drawn kFrame px inside the card's picture).
+bool insideCardFrame(const Object& card, const Object& control) {
+    constexpr float kFrame = 12;
+    const engine::Vec2 c = drawnSize(card), b = drawnSize(control);
+    const engine::Vec3 p = control.localPosition(), s = control.localScale();
+    const float hx = b.x * std::abs(s.x) / 2, hy = b.y * std::abs(s.y) / 2;
+    return std::abs(p.x) + hx <= c.x / 2 - kFrame && std::abs(p.y) + hy <= c.y / 2 - kFrame;
+}
+
 constexpr int64_t kDaySeconds = 24 * 3600;
 constexpr int kCardChildren = 5;
 
@@ -181,11 +209,13 @@ Sequence TaskScript::CheckTimer() {
 void TaskScript::OpenBoard() {
     playSound("Button_Sound");
     show(Board_Obj);
+    engine().setFocus(nullptr); // the keys' focus goes to the board's first choice
 }
 
 void TaskScript::CloseBoard() {
     playSound("Button_Sound");
     hide(Board_Obj);
+    engine().setFocus(nullptr);
 }
 
 void TaskScript::Claim_Btn() {
@@ -257,6 +287,8 @@ void TaskScript::checkLayout(std::vector<std::string>& problems) const {
             Object* button = d::claimButtonOf(card);
             if (!engine::buttonOf(button)) problems.push_back(key + ": child 3 must be the claim button");
             else if (button->activeSelf()) problems.push_back(key + ": the claim button must start hidden");
+            else if (!d::insideCardFrame(*card, *button))
+                problems.push_back(key + ": the claim button runs over its card's frame");
             auto* bar = engine::imageOf(d::barOf(card));
             if (!bar) problems.push_back(key + ": child 4 needs the bar image at child 0");
             else if (bar->fillAmount != 0) problems.push_back(key + ": the bar must start empty");

@@ -219,6 +219,30 @@ TEST(PrefsStore, FailingBackendKeepsChangesLogsOnceAndRetries) {
     EXPECT_EQ(f.log.takeNew().size(), 1u);
 }
 
+// The browser copies the store out after each frame that wrote: only commits
+// that reached the backend count, not empty ones, failed ones or a memory store.
+TEST(PrefsStore, WritesCountsOnlyCommitsThatReachedTheBackend) {
+    Fixture f;
+    f.prefs->commit(); // nothing pending
+    EXPECT_EQ(f.prefs->writes(), 0u);
+    f.prefs->setInt("GemsTotal", 10);
+    f.prefs->commit();
+    EXPECT_EQ(f.prefs->writes(), 1u);
+    f.backend->failWrites(true);
+    f.prefs->setInt("GemsTotal", 20);
+    f.prefs->commit();
+    f.prefs->commit();
+    EXPECT_EQ(f.prefs->writes(), 1u);
+    f.backend->failWrites(false);
+    f.prefs->commit(); // the retry writes
+    EXPECT_EQ(f.prefs->writes(), 2u);
+
+    Prefs memory;
+    memory.setInt("GemsTotal", 1);
+    memory.commit();
+    EXPECT_EQ(memory.writes(), 0u);
+}
+
 TEST(PrefsStore, MemoryOnlyStoreWorks) {
     Prefs prefs;
     prefs.setInt("a", 3);

@@ -1,6 +1,7 @@
 // The player's record and the kept looks' limit.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -143,6 +143,18 @@ TEST(BowlMixingAnimation, FramesEveryIntervalWithWobbleAndFadeIn) {
     EXPECT_EQ(b.anim->counterOfLimit, 3);
 }
 
+TEST(BowlMixingAnimation, AnIntervalOfNoWholeFrameCountKeepsItsPeriod) {
+    // 0.07 s at 60 frames a second: steps are due at 0.07, 0.14, 0.21 ...
+    // after the start; one that waited from its own frame would run 19 % slow.
+    Bowl b(100, 0.07f);
+    const double start = b.f.e().time();
+    b.anim->StartAnimation();
+    for (double t : {0.7, 1.4, 2.8, 4.2}) {
+        b.f.advance(start + t - b.f.e().time());
+        EXPECT_NEAR(b.anim->counterOfLimit, t / 0.07, 1) << t;
+    }
+}
+
 TEST(BowlMixingAnimation, StopKeepsTheFrameReachedAndWobblesFinish) {
     Bowl b(4);
     b.anim->StartAnimation();

@@ -31,6 +31,16 @@ TEST(TaskBoard, LayoutCheckWantsHiddenClaimButtonsAndEmptyBars) {
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0], "Day6_Task2: the claim button must start hidden");
     EXPECT_EQ(problems[1], "Day6_Task2: the bar must start empty");
+
+    // A card picture that keeps its aspect is drawn narrower than its box,
+    // and its frame then runs under CLAIM.
+    card->children()[3]->setActive(false);
+    card->children()[4]->children()[0]->image()->fillAmount = 0;
+    card->image()->preserveAspect = true;
+    problems.clear();
+    board->checkLayout(problems);
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems[0], "Day6_Task2: the claim button runs over its card's frame");
 }
 
 /// The reset clears every day's card, not only the current day's.

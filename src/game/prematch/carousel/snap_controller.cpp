@@ -144,6 +144,17 @@ void SnapController::SetLerpPositionToClosestSnapPoint() {
     currentCharacter = characterOfSlot(k);
 }
 
+bool SnapController::navigate(engine::NavKey k) {
+    const engine::NavStep s = engine::navStep(k);
+    const int step = horizontalList ? s.x : -s.y;
+    if (step == 0) return k == engine::NavKey::Enter; // nothing to press on the list itself
+    if (count_ >= 2) {
+        if (step > 0) ForwardButtonPressed();
+        else BackwardButtonPressed();
+    }
+    return true;
+}
+
 void SnapController::update(float dt) {
     if (count_ < 2) return;
     engine::Engine& e = engine();

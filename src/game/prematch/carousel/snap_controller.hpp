@@ -37,6 +37,9 @@ public:
 
     void awake() override;
     void update(float dt) override;
+    /// The arrows along the list step it as the wheel does.
+    bool focusable() const override { return true; }
+    bool navigate(engine::NavKey k) override;
 
     void BackwardButtonPressed();
     void ForwardButtonPressed();

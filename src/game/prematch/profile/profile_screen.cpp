@@ -50,9 +50,15 @@ void ProfileScreen::start() {
     auto* snap = carousel ? carousel->behaviour<SnapController>() : nullptr;
     if (snap) {
         const std::string stored = prefs().getString(keys::UserIcon);
-        for (int i = 0; i < snap->count(); ++i)
-            if (!stored.empty() && avatarName(i) == stored) snap->jumpTo(i);
-        if (stored.empty()) snap->jumpTo(0);
+        bool found = false;
+        for (int i = 0; i < snap->count() && !found; ++i)
+            if (!stored.empty() && avatarName(i) == stored) {
+                snap->jumpTo(i);
+                found = true;
+            }
+        // A stored portrait that is none of these opens on the first one, as
+        // nothing stored does; nothing is written until the player acts.
+        if (!found) snap->jumpTo(0);
         rested_ = snap->restedOn.connect([this](int index) { avatarRested(index); });
     }
     if (auto* drag = volumeKnob ? volumeKnob->behaviour<DragSelection>() : nullptr)
