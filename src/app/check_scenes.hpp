@@ -22,6 +22,7 @@ struct SceneCheck {
 /// reported when a word is wider than the box or its lines overrun its height;
 /// a text without a box that sits inside its parent's image or sprite is
 /// reported when it runs past that.
+/// Every scene's start layout is checked too (`checkScreenLayout`).
 SceneCheck checkScenes(engine::Registry& registry, engine::Resources& resources,
                        engine::TextMetrics* metrics = nullptr);
 

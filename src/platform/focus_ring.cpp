@@ -12,16 +12,17 @@ namespace platform {
 namespace detail_focus_ring {
 
 constexpr int kDot = 32; ///< the soft dot's texture size
+constexpr float kPi = 3.14159265f;
 
 /// A point on the outline of a rounded rectangle of half size (hx, hy) and
 /// corner radius r, at arc length t from the middle of its right side.
 struct Outline {
     float hx, hy, r;
     float perimeter() const {
-        return 4 * (hx - r) + 4 * (hy - r) + 2 * float(M_PI) * r;
+        return 4 * (hx - r) + 4 * (hy - r) + 2 * kPi * r;
     }
     engine::Vec3 at(float t) const {
-        const float sy = 2 * (hy - r), sx = 2 * (hx - r), arc = float(M_PI) / 2 * r;
+        const float sy = 2 * (hy - r), sx = 2 * (hx - r), arc = kPi / 2 * r;
         // Right side (upper half), then corners and sides anticlockwise.
         const float segs[] = {sy / 2, arc, sx, arc, sy, arc, sx, arc, sy / 2};
         int i = 0;
@@ -34,11 +35,11 @@ struct Outline {
         case 0: return {hx, t, 0};
         case 1: return corner(hx - r, hy - r, 0);
         case 2: return {hx - r - t, hy, 0};
-        case 3: return corner(-hx + r, hy - r, float(M_PI) / 2);
+        case 3: return corner(-hx + r, hy - r, kPi / 2);
         case 4: return {-hx, hy - r - t, 0};
-        case 5: return corner(-hx + r, -hy + r, float(M_PI));
+        case 5: return corner(-hx + r, -hy + r, kPi);
         case 6: return {-hx + r + t, -hy, 0};
-        case 7: return corner(hx - r, -hy + r, 1.5f * float(M_PI));
+        case 7: return corner(hx - r, -hy + r, 1.5f * kPi);
         default: return {hx, -hy + r + t, 0};
         }
     }

@@ -231,6 +231,8 @@ private:
         // The arrows and Tab repeat while held; a held press or back does not.
         if (auto nav = navKey(k.keysym)) {
             if (ads_ && ads_->blocksInput()) return;
+            // While typing a space is a character (its text arrives on its own), not Enter.
+            if (k.keysym.sym == SDLK_SPACE && engine_.textFocus()) return;
             if (!k.repeat || (*nav != engine::NavKey::Enter)) engine_.navPress(*nav);
             return;
         }
