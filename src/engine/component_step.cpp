@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/engine_internals.hpp"
 
 namespace engine {
 
@@ -133,7 +134,7 @@ void Engine::stepComponents(float dt) {
                 detail_component_step::layoutGrid(*o, isContent);
             }
         for (Object* o : lists.scrollViews)
-            if (!o->destroyed() && o->activeInHierarchy()) detail_component_step::layoutScroll(*o, dt, dragging_);
+            if (!o->destroyed() && o->activeInHierarchy()) detail_component_step::layoutScroll(*o, dt, in_->dragging_);
         for (Object* o : lists.animators) stepAnimator(*o, dt);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine_internals.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/services/ads.hpp"
 #include "engine/services/clock.hpp"
@@ -52,7 +53,8 @@ struct Engine::Fallbacks {
 };
 
 Engine::Engine(Registry& registry, Resources& resources, Services services)
-    : registry_(registry), resources_(resources), services_(services), fallbacks_(std::make_unique<Fallbacks>()) {
+    : registry_(registry), resources_(resources), services_(services), fallbacks_(std::make_unique<Fallbacks>()),
+      in_(std::make_unique<EngineInternals>()) {
     auto& f = *fallbacks_;
     if (!services_.prefs) services_.prefs = &f.prefs;
     if (!services_.ads) services_.ads = &f.ads;
@@ -61,15 +63,15 @@ Engine::Engine(Registry& registry, Resources& resources, Services services)
     if (!services_.random) services_.random = &f.random;
     if (!services_.log) services_.log = &f.log;
     if (!services_.linkSettings) services_.linkSettings = &f.linkSettings;
-    ownLoader_ = std::make_unique<SceneLoader>(registry_, resources_);
-    loader_ = ownLoader_.get();
+    in_->ownLoader = std::make_unique<SceneLoader>(registry_, resources_);
+    loader_ = in_->ownLoader.get();
     persistent_ = std::make_unique<Scene>(this, "DontDestroyOnLoad");
 }
 
 Engine::~Engine() {
     destroySceneNow(scene_);
     destroySceneNow(persistent_);
-    graveyard_.clear();
+    in_->graveyard_.clear();
 }
 
 // ---------------------------------------------------------------- frame
@@ -88,20 +90,20 @@ void Engine::frame(float baseDt) {
     stepComponents(dt_);
     keepFocus();
     flushDestroyed();          // 6
-    if (loadRequested_) performLoad();
+    if (in_->loadRequested_) performLoad();
     services_.prefs->commit(); // 7
 }
 
 void Engine::runStarts() {
-    if (pendingStart_.empty()) return;
+    if (in_->pendingStart_.empty()) return;
     // Starts may add behaviours; those start next frame. The two lists trade
     // places so neither gives up its storage (no allocation per frame).
-    std::vector<Behaviour*>& list = startScratch_;
-    list.swap(pendingStart_);
+    std::vector<Behaviour*>& list = in_->startScratch_;
+    list.swap(in_->pendingStart_);
     for (size_t i = 0; i < list.size(); ++i) {
         Behaviour* b = list[i];
         if (!b || b->destroyed_ || b->started_) continue;
-        if (!b->live()) { pendingStart_.push_back(b); continue; }
+        if (!b->live()) { in_->pendingStart_.push_back(b); continue; }
         b->started_ = true;
         b->start();
     }
@@ -120,10 +122,10 @@ void Engine::runUpdates() {
 
 void Engine::loadScene(std::string name) {
     pendingLoad_ = std::move(name);
-    loadRequested_ = true;
+    in_->loadRequested_ = true;
 }
 
-std::vector<LoadRecord> Engine::takeLoads() { return std::exchange(loads_, {}); }
+std::vector<LoadRecord> Engine::takeLoads() { return std::exchange(in_->loads_, {}); }
 
 void Engine::destroySceneNow(std::unique_ptr<Scene>& s) {
     if (!s) return;
@@ -140,21 +142,21 @@ void Engine::destroySceneNow(std::unique_ptr<Scene>& s) {
     // Forget this scene's behaviours in the engine's lists.
     for (auto& b : behaviours_)
         if (b && b->object_ && b->object_->scene() == sc) b = nullptr;
-    for (auto& b : pendingStart_)
+    for (auto& b : in_->pendingStart_)
         if (b && b->object_ && b->object_->scene() == sc) b = nullptr;
     std::erase(behaviours_, nullptr);
-    std::erase(pendingStart_, nullptr);
+    std::erase(in_->pendingStart_, nullptr);
     if (selected_ && selected_->scene() == sc) selected_ = nullptr;
-    if (pressed_ && pressed_->scene() == sc) { pressed_ = nullptr; pointerDown_ = dragging_ = false; }
+    if (in_->pressed_ && in_->pressed_->scene() == sc) { in_->pressed_ = nullptr; in_->pointerDown_ = in_->dragging_ = false; }
     if (focus_ && focus_->scene() == sc) { focus_ = nullptr; hasFocusCentre_ = focusChosen_ = false; }
     if (grabbed_ && grabbed_->scene() == sc) grabbed_ = nullptr;
-    for (auto& ev : audioEvents_)
+    for (auto& ev : in_->audioEvents_)
         if (ev.source && ev.source->scene() == sc) ev.source = nullptr;
     s.reset();
 }
 
 void Engine::performLoad() {
-    loadRequested_ = false;
+    in_->loadRequested_ = false;
     const std::string name = pendingLoad_;
     pendingLoad_.clear();
     if (auto err = loadSceneNow(name)) {
@@ -175,8 +177,8 @@ std::optional<std::string> Engine::loadSceneNow(const std::string& name) {
     destroySceneNow(scene_);
     scene_ = std::move(fresh);
     if (recordsEvents) {
-        detail_engine::keepRecent(loads_);
-        loads_.push_back({time_, name});
+        detail_engine::keepRecent(in_->loads_);
+        in_->loads_.push_back({time_, name});
     }
     // Behaviours built by the loader register now, in file order.
     scene_->forEach([this](Object* o) {
@@ -197,7 +199,7 @@ Scene& Engine::newScene(std::string name) {
 void Engine::registerBehaviour(Behaviour* b) {
     b->engine_ = this;
     behaviours_.push_back(b);
-    pendingStart_.push_back(b);
+    in_->pendingStart_.push_back(b);
 }
 
 // ---------------------------------------------------------------- lookups
@@ -254,7 +256,7 @@ void Engine::destroy(Behaviour* b) {
     b->destroyed_ = true;
     b->stopAllSequences();
     b->onDestroy();
-    behavioursDirty_ = true;
+    in_->behavioursDirty_ = true;
 }
 
 void Engine::destroy(Object* o) {
@@ -269,7 +271,7 @@ void Engine::destroy(Object* o) {
         for (auto& b : x->behaviours_) destroy(b.get());
         tweens_.killTarget(x);
         if (selected_ == x) selected_ = nullptr;
-        if (pressed_ == x) { pressed_ = nullptr; pointerDown_ = dragging_ = false; }
+        if (in_->pressed_ == x) { in_->pressed_ = nullptr; in_->pointerDown_ = in_->dragging_ = false; }
         if (focus_ == x) focus_ = nullptr;
         if (grabbed_ == x) grabbed_ = nullptr;
     }
@@ -277,19 +279,19 @@ void Engine::destroy(Object* o) {
 }
 
 void Engine::flushDestroyed() {
-    if (!behavioursDirty_) return;
-    behavioursDirty_ = false;
+    if (!in_->behavioursDirty_) return;
+    in_->behavioursDirty_ = false;
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
-    std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyed_; });
+    std::erase_if(in_->pendingStart_, [](Behaviour* b) { return b->destroyed_; });
     auto sweepObject = [this](Object* o) {
         auto& v = o->behaviours_;
         for (auto& b : v)
-            if (b->destroyed_) graveyard_.push_back(std::move(b));
+            if (b->destroyed_) in_->graveyard_.push_back(std::move(b));
         std::erase(v, nullptr);
     };
     for (Scene* s : {scene_.get(), persistent_.get()})
         if (s) s->forEach(sweepObject);
-    graveyard_.clear();
+    in_->graveyard_.clear();
 }
 
 Object* Engine::cloneTree(Object* src, Object* parent, std::vector<std::pair<Object*, Object*>>& map) {
@@ -367,8 +369,8 @@ void Engine::playAudio(Object* o) {
     a->playing = true;
     a->position = 0;
     if (recordsEvents) {
-        detail_engine::keepRecent(audioEvents_);
-        audioEvents_.push_back({time_, true, o, o->name()});
+        detail_engine::keepRecent(in_->audioEvents_);
+        in_->audioEvents_.push_back({time_, true, o, o->name()});
     }
     if (audioOut_) audioOut_->play(*o, *a);
 }
@@ -378,12 +380,12 @@ void Engine::stopAudio(Object* o) {
     if (!a) return;
     a->playing = false;
     if (recordsEvents) {
-        detail_engine::keepRecent(audioEvents_);
-        audioEvents_.push_back({time_, false, o, o->name()});
+        detail_engine::keepRecent(in_->audioEvents_);
+        in_->audioEvents_.push_back({time_, false, o, o->name()});
     }
     if (audioOut_) audioOut_->stop(*o, *a);
 }
 
-std::vector<AudioEvent> Engine::takeAudioEvents() { return std::exchange(audioEvents_, {}); }
+std::vector<AudioEvent> Engine::takeAudioEvents() { return std::exchange(in_->audioEvents_, {}); }
 
 } // namespace engine

@@ -28,6 +28,7 @@ class Random;
 class Log;
 struct LinkSettings;
 class SceneLoader;
+struct EngineInternals;
 class LookCamera;
 class PictureExport;
 
@@ -176,16 +177,16 @@ public:
     /// Releases the pointer where it is (where its last queued event put it).
     void pointerUp();
     /// The primary pointer is down (pressed and not yet released).
-    bool pointerHeld() const { return pointerDown_; }
+    bool pointerHeld() const;
     /// The primary pointer went down / came up in this frame's input.
-    bool pointerPressedThisFrame() const { return frame_ != 0 && pressFrame_ == frame_; }
-    bool pointerReleasedThisFrame() const { return frame_ != 0 && releaseFrame_ == frame_; }
+    bool pointerPressedThisFrame() const;
+    bool pointerReleasedThisFrame() const;
     /// A mouse-wheel turn at a canvas point, in notches (positive: turned away
     /// from the user); it counts in the next frame's input.
-    void wheel(Vec2 canvas, float notches) { pendingWheel_ += notches; pendingWheelPos_ = canvas; }
+    void wheel(Vec2 canvas, float notches);
     /// The wheel notches of this frame's input (0: none), and where the pointer was.
-    float wheelNotches() const { return frame_ != 0 && wheelFrame_ == frame_ ? wheelNotches_ : 0; }
-    Vec2 wheelPosition() const { return wheelPos_; }
+    float wheelNotches() const;
+    Vec2 wheelPosition() const;
     /// Gives the text focus to a behaviour (null: nobody); the window shows
     /// its text input while someone has it.
     void setTextFocus(Behaviour* b);
@@ -298,37 +299,16 @@ private:
     Tweens tweens_;
     Scheduler scheduler_;
     SceneLoader* loader_ = nullptr;
-    std::unique_ptr<SceneLoader> ownLoader_;
     AudioOut* audioOut_ = nullptr;
+    /// The engine's own bookkeeping (loads, starts, the pointer and wheel,
+    /// the text focus): engine_internals.hpp, which only the engine includes.
+    std::unique_ptr<EngineInternals> in_;
 
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> persistent_;
     std::string pendingLoad_;
-    bool loadRequested_ = false;
-    std::vector<LoadRecord> loads_;
-    std::vector<AudioEvent> audioEvents_;
-
     std::vector<Behaviour*> behaviours_;
-    std::vector<Behaviour*> pendingStart_;
-    std::vector<Behaviour*> startScratch_;
-    std::vector<std::unique_ptr<Behaviour>> graveyard_;
-    bool behavioursDirty_ = false;
-
     Object* selected_ = nullptr;
-    enum class PointerKind : uint8_t { Down, Move, Up };
-    struct PointerEv { PointerKind kind; Vec2 pos; };
-    std::vector<PointerEv> pointerQueue_;
-    Object* pressed_ = nullptr;
-    Vec2 pointerPos_;
-    Vec2 pressPos_;
-    bool pointerDown_ = false;
-    bool dragging_ = false;
-    uint64_t pressFrame_ = 0;
-    float pendingWheel_ = 0, wheelNotches_ = 0;
-    Vec2 pendingWheelPos_, wheelPos_;
-    uint64_t wheelFrame_ = 0;
-    uint64_t releaseFrame_ = 0;
-    Behaviour* textFocus_ = nullptr;
     Object* focus_ = nullptr;
     Vec3 focusCentre_;
     bool hasFocusCentre_ = false;
@@ -338,7 +318,6 @@ private:
     Vec2 grabPos_;
     uint32_t navHeld_ = 0;
     Vec2 stick_;
-    std::weak_ptr<void> textFocusAlive_;
 
     bool quitRequested_ = false;
 

@@ -8,6 +8,7 @@
 #include "engine/behaviour.hpp"
 #include "engine/drawlist.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_internals.hpp"
 
 namespace engine {
 
@@ -230,7 +231,7 @@ void Engine::navRelease(NavKey k) { navHeld_ &= ~detail_focus::bit(k); }
 void Engine::releaseGrab() {
     if (!grabbed_) return;
     grabbed_ = nullptr;
-    pointerQueue_.push_back({PointerKind::Up, grabPos_});
+    in_->pointerQueue_.push_back({EngineInternals::PointerKind::Up, grabPos_});
 }
 
 void Engine::navPress(NavKey k) {
@@ -304,7 +305,7 @@ void Engine::navPress(NavKey k) {
         } else {
             grabbed_ = o;
             grabPos_ = {here->c.x / kWorldPerCanvasPx, here->c.y / kWorldPerCanvasPx};
-            pointerQueue_.push_back({PointerKind::Down, grabPos_});
+            in_->pointerQueue_.push_back({EngineInternals::PointerKind::Down, grabPos_});
         }
         return;
     }
@@ -324,7 +325,7 @@ void Engine::stepGrab() {
     const float step = kGrabSpeed * dt_;
     grabPos_.x = std::clamp(grabPos_.x + dir.x * step, -kCanvasWidth / 2, kCanvasWidth / 2);
     grabPos_.y = std::clamp(grabPos_.y + dir.y * step, -kCanvasHeight / 2, kCanvasHeight / 2);
-    pointerQueue_.push_back({PointerKind::Move, grabPos_});
+    in_->pointerQueue_.push_back({EngineInternals::PointerKind::Move, grabPos_});
 }
 
 void Engine::keepFocus() {

@@ -5,6 +5,7 @@
 
 #include "engine/drawlist.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_internals.hpp"
 #include "engine/registry.hpp"
 
 namespace engine {
@@ -39,7 +40,7 @@ BackPress Engine::pressBack() {
         press.endedTyping = true;
         return press;
     }
-    if (loadRequested_) return press; // the screen is on its way out
+    if (in_->loadRequested_) return press; // the screen is on its way out
     backPressed.emit(press);
     return press;
 }
@@ -63,23 +64,23 @@ void Engine::pointerDown(Vec2 c) {
     // A mouse or touch press hides the focus ring and puts down what the keys held.
     focusShown_ = false;
     releaseGrab();
-    pointerQueue_.push_back({PointerKind::Down, c});
+    in_->pointerQueue_.push_back({EngineInternals::PointerKind::Down, c});
 }
-void Engine::pointerMove(Vec2 c) { pointerQueue_.push_back({PointerKind::Move, c}); }
+void Engine::pointerMove(Vec2 c) { in_->pointerQueue_.push_back({EngineInternals::PointerKind::Move, c}); }
 void Engine::pointerUp(Vec2 c) {
-    pointerQueue_.push_back({PointerKind::Move, c});
-    pointerQueue_.push_back({PointerKind::Up, c});
+    in_->pointerQueue_.push_back({EngineInternals::PointerKind::Move, c});
+    in_->pointerQueue_.push_back({EngineInternals::PointerKind::Up, c});
 }
-void Engine::pointerUp() { pointerUp(pointerQueue_.empty() ? pointerPos_ : pointerQueue_.back().pos); }
+void Engine::pointerUp() { pointerUp(in_->pointerQueue_.empty() ? in_->pointerPos_ : in_->pointerQueue_.back().pos); }
 
 void Engine::setTextFocus(Behaviour* b) {
-    textFocus_ = b;
-    textFocusAlive_ = b ? b->lifetime() : std::weak_ptr<void>{};
+    in_->textFocus_ = b;
+    in_->textFocusAlive_ = b ? b->lifetime() : std::weak_ptr<void>{};
 }
 
 Behaviour* Engine::textFocus() const {
-    if (!textFocus_ || textFocusAlive_.expired() || !textFocus_->live()) return nullptr;
-    return textFocus_;
+    if (!in_->textFocus_ || in_->textFocusAlive_.expired() || !in_->textFocus_->live()) return nullptr;
+    return in_->textFocus_;
 }
 
 void Engine::textInput(const TextInput& t) {
@@ -88,15 +89,15 @@ void Engine::textInput(const TextInput& t) {
 
 void Engine::dispatchInput() {
     stepGrab();
-    if (pendingWheel_ != 0) {
-        wheelNotches_ = pendingWheel_;
-        wheelPos_ = pendingWheelPos_;
-        wheelFrame_ = frame_;
-        pendingWheel_ = 0;
+    if (in_->pendingWheel_ != 0) {
+        in_->wheelNotches_ = in_->pendingWheel_;
+        in_->wheelPos_ = in_->pendingWheelPos_;
+        in_->wheelFrame_ = frame_;
+        in_->pendingWheel_ = 0;
     }
-    if (pointerQueue_.empty()) return;
-    auto queue = std::move(pointerQueue_);
-    pointerQueue_.clear();
+    if (in_->pointerQueue_.empty()) return;
+    auto queue = std::move(in_->pointerQueue_);
+    in_->pointerQueue_.clear();
     std::vector<DrawItem> list;
     std::vector<Scene*> scenes{scene_.get(), persistent_.get()};
     buildDrawList(scenes, list);
@@ -108,33 +109,44 @@ void Engine::dispatchInput() {
         }
     };
     for (const auto& ev : queue) {
-        const Vec2 delta{ev.pos.x - pointerPos_.x, ev.pos.y - pointerPos_.y};
-        if (ev.kind != PointerKind::Up) pointerPos_ = ev.pos;
+        const Vec2 delta{ev.pos.x - in_->pointerPos_.x, ev.pos.y - in_->pointerPos_.y};
+        if (ev.kind != EngineInternals::PointerKind::Up) in_->pointerPos_ = ev.pos;
         PointerEvent pe{canvasToWorld(ev.pos), ev.pos, delta};
-        if (ev.kind == PointerKind::Down) {
-            pointerDown_ = true;
-            pressFrame_ = frame_;
-            dragging_ = false;
-            pressPos_ = ev.pos;
-            pressed_ = hitTest(list, pe.world);
-            send(pressed_, [&](Behaviour& b) { b.pointerDown(pe); });
-        } else if (ev.kind == PointerKind::Move) {
-            if (!pointerDown_ || !pressed_) continue;
+        if (ev.kind == EngineInternals::PointerKind::Down) {
+            in_->pointerDown_ = true;
+            in_->pressFrame_ = frame_;
+            in_->dragging_ = false;
+            in_->pressPos_ = ev.pos;
+            in_->pressed_ = hitTest(list, pe.world);
+            send(in_->pressed_, [&](Behaviour& b) { b.pointerDown(pe); });
+        } else if (ev.kind == EngineInternals::PointerKind::Move) {
+            if (!in_->pointerDown_ || !in_->pressed_) continue;
             if (delta.x == 0 && delta.y == 0) continue; // a move that goes nowhere is no drag step
-            if (std::hypot(ev.pos.x - pressPos_.x, ev.pos.y - pressPos_.y) > 20) dragging_ = true;
-            send(pressed_, [&](Behaviour& b) { b.pointerDrag(pe); });
-            if (dragging_) dragScrollViews(pressed_, delta);
+            if (std::hypot(ev.pos.x - in_->pressPos_.x, ev.pos.y - in_->pressPos_.y) > 20) in_->dragging_ = true;
+            send(in_->pressed_, [&](Behaviour& b) { b.pointerDrag(pe); });
+            if (in_->dragging_) dragScrollViews(in_->pressed_, delta);
         } else {
-            if (!pointerDown_) continue;
-            pointerDown_ = false;
-            releaseFrame_ = frame_;
-            Object* p = pressed_;
-            pressed_ = nullptr;
+            if (!in_->pointerDown_) continue;
+            in_->pointerDown_ = false;
+            in_->releaseFrame_ = frame_;
+            Object* p = in_->pressed_;
+            in_->pressed_ = nullptr;
             send(p, [&](Behaviour& b) { b.pointerUp(pe); });
-            if (p && !dragging_ && p->button() && hitTest(list, canvasToWorld(pointerPos_)) == p) click(p);
-            dragging_ = false;
+            if (p && !in_->dragging_ && p->button() && hitTest(list, canvasToWorld(in_->pointerPos_)) == p) click(p);
+            in_->dragging_ = false;
         }
     }
 }
+
+bool Engine::pointerHeld() const { return in_->pointerDown_; }
+bool Engine::pointerPressedThisFrame() const { return frame_ != 0 && in_->pressFrame_ == frame_; }
+bool Engine::pointerReleasedThisFrame() const { return frame_ != 0 && in_->releaseFrame_ == frame_; }
+
+void Engine::wheel(Vec2 canvas, float notches) {
+    in_->pendingWheel_ += notches;
+    in_->pendingWheelPos_ = canvas;
+}
+float Engine::wheelNotches() const { return frame_ != 0 && in_->wheelFrame_ == frame_ ? in_->wheelNotches_ : 0; }
+Vec2 Engine::wheelPosition() const { return in_->wheelPos_; }
 
 } // namespace engine

@@ -13,7 +13,7 @@
 #include "engine/resources.hpp"
 #include "engine/scene.hpp"
 #include "engine/scene_host.hpp"
-#include "engine/scene_loader.hpp"
+#include "engine/scene_limits.hpp"
 
 namespace engine {
 namespace detail_loader {
@@ -296,8 +296,8 @@ void Builder::buildObject(DataNode jin, Object* parent, const std::string& paren
     if (!nameNode || !nameNode->is_string()) fail(parentPath, "an object needs a \"name\"");
     // Prefabs multiply: nine small files can describe 10^8 objects. Counted
     // as they are made, so such a scene is refused before memory runs out.
-    if (++objects_ > SceneLoader::kMaxObjects)
-        fail(parentPath, "more than " + std::to_string(SceneLoader::kMaxObjects) + " objects (the most a scene may have)");
+    if (++objects_ > kMaxSceneObjects)
+        fail(parentPath, "more than " + std::to_string(kMaxSceneObjects) + " objects (the most a scene may have)");
     Object* o = scene_.create(nameNode->text(), parent);
     const std::string where = parentPath + "/" + o->name();
     const DataNode* children = nullptr;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene_limits.hpp"
+
 namespace engine {
 
 class Registry;
@@ -23,9 +25,8 @@ class SceneTemplate;
 /// instantiate that template instead of reading the JSON again.
 class SceneLoader {
 public:
-    /// The most objects one scene file may build, prefabs expanded: a file
-    /// that would make more is refused like any other bad file.
-    static constexpr size_t kMaxObjects = 100000;
+    /// The most objects one scene file may build (scene_limits.hpp).
+    static constexpr size_t kMaxObjects = kMaxSceneObjects;
 
     SceneLoader(Registry& registry, Resources& resources);
     ~SceneLoader();
