@@ -9,6 +9,7 @@
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
 #include "engine/store/looks_folder.hpp"
+#include "platform/png_file.hpp"
 #include "platform/renderer.hpp"
 
 namespace platform {
@@ -42,32 +43,6 @@ bool boundsOf(const std::vector<engine::DrawItem>& items, float& x0, float& y0, 
         any = true;
     }
     return any && x1 > x0 && y1 > y0;
-}
-
-/// SDL_RWops writing into a growing byte vector.
-SDL_RWops* vectorWriter(std::vector<uint8_t>& bytes) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &bytes;
-    rw->size = [](SDL_RWops* r) -> Sint64 { return Sint64(static_cast<std::vector<uint8_t>*>(r->hidden.unknown.data1)->size()); };
-    rw->seek = [](SDL_RWops* r, Sint64, int whence) -> Sint64 {
-        // The encoder only asks where it is; it never seeks back.
-        auto* v = static_cast<std::vector<uint8_t>*>(r->hidden.unknown.data1);
-        return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? Sint64(v->size()) : -1;
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* r, const void* p, size_t size, size_t n) -> size_t {
-        auto* v = static_cast<std::vector<uint8_t>*>(r->hidden.unknown.data1);
-        const auto* b = static_cast<const uint8_t*>(p);
-        v->insert(v->end(), b, b + size * n);
-        return n;
-    };
-    rw->close = [](SDL_RWops* r) -> int {
-        SDL_FreeRW(r);
-        return 0;
-    };
-    return rw;
 }
 
 } // namespace detail_look_camera
@@ -182,13 +157,7 @@ std::shared_ptr<engine::PictureJob> SoftwareLookCamera::take(engine::Object& sub
 }
 
 std::vector<uint8_t> SoftwareLookCamera::encodePng(SDL_Surface* surface, std::string* error) {
-    std::vector<uint8_t> bytes;
-    SDL_RWops* rw = detail_look_camera::vectorWriter(bytes);
-    if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0) {
-        if (error) *error = std::string("cannot encode the picture: ") + IMG_GetError();
-        bytes.clear();
-    }
-    return bytes;
+    return platform::encodePng(surface, error);
 }
 
 void SoftwareLookCamera::work() {

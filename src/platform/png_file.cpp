@@ -63,13 +63,24 @@ bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
 
 } // namespace detail_png_file
 
+std::vector<uint8_t> encodePng(SDL_Surface* surface, std::string* error) {
+    std::vector<uint8_t> bytes;
+    SDL_RWops* rw = detail_png_file::vectorWriter(bytes);
+    if (!rw) {
+        detail_png_file::fail(error, std::string("cannot encode the picture: ") + SDL_GetError());
+        return {};
+    }
+    if (IMG_SavePNG_RW(surface, rw, 1) != 0 || bytes.empty()) {
+        detail_png_file::fail(error, std::string("cannot encode the picture: ") + IMG_GetError());
+        return {};
+    }
+    return bytes;
+}
+
 bool savePngWhole(SDL_Surface* surface, const std::string& file, std::string* error) {
     namespace d = detail_png_file;
-    std::vector<uint8_t> bytes;
-    SDL_RWops* rw = d::vectorWriter(bytes);
-    if (!rw) return d::fail(error, std::string("cannot encode the picture: ") + SDL_GetError());
-    const int encoded = IMG_SavePNG_RW(surface, rw, 1);
-    if (encoded != 0 || bytes.empty()) return d::fail(error, std::string("cannot encode the picture: ") + IMG_GetError());
+    const std::vector<uint8_t> bytes = encodePng(surface, error);
+    if (bytes.empty()) return false;
 
     struct stat st {};
     const bool exists = ::stat(file.c_str(), &st) == 0;

@@ -1,7 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,5 +15,9 @@ namespace platform {
 /// there; anything else (a device) is written directly. False with the
 /// reason in `error`.
 bool savePngWhole(SDL_Surface* surface, const std::string& file, std::string* error = nullptr);
+
+/// `surface` encoded as a PNG in memory; empty, with the reason in `error`,
+/// when it cannot be encoded.
+std::vector<uint8_t> encodePng(SDL_Surface* surface, std::string* error = nullptr);
 
 } // namespace platform
