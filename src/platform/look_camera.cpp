@@ -1,7 +1,5 @@
 #include "platform/look_camera.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
 #include "engine/store/looks_folder.hpp"
+#include "platform/offscreen.hpp"
 #include "platform/png_file.hpp"
 #include "platform/renderer.hpp"
 
@@ -47,18 +46,6 @@ bool boundsOf(const std::vector<engine::DrawItem>& items, float& x0, float& y0, 
 
 } // namespace detail_look_camera
 
-struct SoftwareLookCamera::Offscreen {
-    int w = 0, h = 0;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<Renderer> renderer;
-    ~Offscreen() {
-        renderer.reset();
-        if (sdl) SDL_DestroyRenderer(sdl);
-        if (surface) SDL_FreeSurface(surface);
-    }
-};
-
 SoftwareLookCamera::SoftwareLookCamera() : worker_([this] { work(); }) {}
 
 SoftwareLookCamera::~SoftwareLookCamera() {
@@ -82,18 +69,12 @@ bool SoftwareLookCamera::draw(engine::Object& subject, const engine::LookFrame& 
         return fail("picture size out of range");
     if (!off_ || off_->w != frame.width || off_->h != frame.height) {
         off_.reset();
-        auto off = std::make_unique<Offscreen>();
-        off->w = frame.width;
-        off->h = frame.height;
-        off->surface = SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!off->surface) return fail(std::string("cannot make a picture: ") + SDL_GetError());
-        off->sdl = SDL_CreateSoftwareRenderer(off->surface);
-        if (!off->sdl) return fail(std::string("cannot make a software renderer: ") + SDL_GetError());
-        IMG_Init(IMG_INIT_PNG);
         RendererOptions options;
         options.spriteBytes = size_t(48) << 20; // a model's parts at one size
         options.textBytes = size_t(4) << 20;
-        off->renderer = std::make_unique<Renderer>(off->sdl, options);
+        std::string why;
+        auto off = Offscreen::make(frame.width, frame.height, options, &why);
+        if (!off) return fail(why);
         off_ = std::move(off);
     }
     SDL_Renderer* r = off_->sdl;

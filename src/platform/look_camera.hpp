@@ -14,6 +14,7 @@
 namespace platform {
 
 class Renderer;
+struct Offscreen;
 
 /// The kept looks' camera: draws the subject in the frame that asks, with
 /// SDL's software renderer on a surface of its own (its sprites stay
@@ -40,14 +41,13 @@ public:
     static std::vector<uint8_t> encodePng(SDL_Surface* surface, std::string* error);
 
 private:
-    struct Offscreen;
     struct Task {
         SDL_Surface* pixels;
         std::shared_ptr<engine::PictureJob> job;
     };
     void work();
 
-    std::unique_ptr<Offscreen> off_;
+    std::unique_ptr<platform::Offscreen> off_;
     std::vector<engine::DrawItem> items_;
     std::mutex mutex_;
     std::condition_variable wake_;
